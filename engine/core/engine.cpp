@@ -1,0 +1,50 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(Log& log, SettingsStore& store, Random& random)
+    : log_(log), store_(store), random_(random) {
+  templates_ = std::make_unique<TemplateRegistry>(*this);
+  make_scene();
+}
+
+Engine::~Engine() {
+  // Scene components may still point at templates, so the scene goes first.
+  scene_.reset();
+  templates_.reset();
+}
+
+void Engine::make_scene() {
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, /*runs=*/true);
+  for (auto& f : system_factories_) scene_->add_system(f(*scene_));
+}
+
+void Engine::add_system_factory(std::function<std::unique_ptr<System>(Scene&)> factory) {
+  scene_->add_system(factory(*scene_));
+  system_factories_.push_back(std::move(factory));
+}
+
+bool Engine::load_scene(int index) {
+  const SceneLoader::Builder* build = scenes_.builder(index);
+  if (!build) return false;
+  make_scene();
+  scenes_.active_ = index;
+  scenes_.pending_.reset();
+  (*build)(*scene_);
+  scene_->flush_loads();
+  return true;
+}
+
+void Engine::step(float dt) {
+  time_.dt = std::clamp(dt, 0.0f, Time::kMaxFrame);
+  time_.now += time_.dt;
+  ++time_.frame;
+  input_.latch();  // 1
+  scene_->run_frame(time_.dt);
+  if (scenes_.pending_) load_scene(*scenes_.pending_);
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// An entity of a scene: name, tag, layer, active flag, a place in the hierarchy, a local
+// transform and its components. Entities are created and destroyed through their Scene.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/entity_pool.h"
+#include "engine/math/quat.h"
+
+namespace engine {
+
+class Entity {
+ public:
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+  ~Entity();
+
+  std::string name;
+  std::string tag;
+  int layer = 0;
+
+  EntityId id() const { return id_; }
+  Scene& scene() const { return *scene_; }
+
+  // Activation. An entity is active only if it and all its ancestors are.
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  // Deactivating abandons the timed routines of this subtree.
+  void set_active(bool active);
+
+  // Hierarchy.
+  Entity* parent() const { return parent_; }
+  const std::vector<Entity*>& children() const { return children_; }
+  Entity& root();
+  const Entity& root() const;
+  // Moves this entity under `parent` (nullptr: a root), keeping its local transform.
+  void set_parent(Entity* parent);
+  // Creates a child (scene builders, tests).
+  Entity& create_child(std::string child_name);
+  // Finds a descendant by a path of names ("gun/muzzle"); nullptr if there is none.
+  Entity* find(std::string_view path) const;
+  // True if `other` is this entity or one of its descendants.
+  bool contains(const Entity& other) const;
+
+  // Local transform, relative to the parent.
+  Vec3 local_position() const { return local_position_; }
+  Quat local_rotation() const { return local_rotation_; }
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
+  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  // Turns about this entity's own local axis (e.g. X to pitch a camera), by `degrees`.
+  void rotate_local(Vec3 axis, float degrees);
+
+  // World transform, derived from the chain of parents.
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossy_scale() const;
+  void set_position(Vec3 world);
+  void set_rotation(Quat world);
+  Vec3 forward() const { return rotation() * Vec3::forward(); }
+  Vec3 right() const { return rotation() * Vec3::right(); }
+  Vec3 up() const { return rotation() * Vec3::up(); }
+  // Local point of this entity to world space, and back.
+  Vec3 transform_point(Vec3 local) const;
+  Vec3 inverse_transform_point(Vec3 world) const;
+
+  // Components. add() is for builders; the component gets on_load once the build is done.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  // The first component of type T on this entity, or nullptr.
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // On this entity, then its descendants depth-first (inactive ones included).
+  template <class T>
+  T* get_in_children() const {
+    if (T* t = get<T>()) return t;
+    for (Entity* child : children_)
+      if (T* t = child->get_in_children<T>()) return t;
+    return nullptr;
+  }
+  // On this entity, then its ancestors.
+  template <class T>
+  T* get_in_parent() const {
+    for (const Entity* e = this; e; e = e->parent_)
+      if (T* t = e->get<T>()) return t;
+    return nullptr;
+  }
+  // Every T on this entity and its descendants, depth-first, the entity itself first.
+  template <class T>
+  std::vector<T*> get_all_in_children() const {
+    std::vector<T*> out;
+    collect<T>(out);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  explicit Entity(Scene& scene, std::string entity_name);
+  void attach(std::unique_ptr<Component> c);
+  template <class T>
+  void collect(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Entity* child : children_) child->collect<T>(out);
+  }
+
+  Scene* scene_;
+  EntityId id_;
+  std::size_t scene_index_ = 0;  // position in the scene's entity list
+  bool active_ = true;
+  Entity* parent_ = nullptr;
+  std::vector<Entity*> children_;
+  Vec3 local_position_{};
+  Quat local_rotation_{};
+  Vec3 local_scale_ = Vec3::one();
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::get() const {
+  return entity_->get<T>();
+}
+
+}  // namespace engine

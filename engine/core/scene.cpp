@@ -1,0 +1,221 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, bool runs)
+    : engine_(engine), runs_(runs), calls_(engine.time()), routines_(engine.time()) {}
+
+Scene::~Scene() {
+  // Routines and calls point into components, so they go first; systems (physics) go last,
+  // after every component has said goodbye to them.
+  routines_.clear();
+  calls_.clear();
+  for (Component* c : components_) {
+    c->destroyed_ = true;
+    c->on_destroy();
+  }
+  components_.clear();
+  entities_.clear();
+  systems_.clear();
+}
+
+Entity& Scene::create(std::string name, Entity* parent) {
+  auto e = std::unique_ptr<Entity>(new Entity(*this, std::move(name)));
+  e->scene_index_ = entities_.size();
+  Entity& ref = *e;
+  entities_.push_back(std::move(e));
+  if (parent) ref.set_parent(parent);
+  return ref;
+}
+
+Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
+  // First the tree of entities, so that every handle into the template has somewhere to go...
+  detail::RemapTable remap;
+  std::vector<std::pair<const Entity*, Entity*>> pairs;
+  std::function<Entity&(const Entity&, Entity*)> copy_tree = [&](const Entity& src,
+                                                                 Entity* parent) -> Entity& {
+    Entity& dst = create(src.name, parent);
+    dst.tag = src.tag;
+    dst.layer = src.layer;
+    dst.active_ = src.active_;
+    dst.local_position_ = src.local_position_;
+    dst.local_rotation_ = src.local_rotation_;
+    dst.local_scale_ = src.local_scale_;
+    remap[src.id().index] = {src.id(), dst.id()};
+    pairs.emplace_back(&src, &dst);
+    for (Entity* child : src.children_) copy_tree(*child, &dst);
+    return dst;
+  };
+  Entity& root = copy_tree(templ, nullptr);
+  root.local_position_ = position;
+  root.local_rotation_ = rotation.normalized();
+
+  // ...then the components, with handles remapped as they are copied.
+  detail::active_remap() = &remap;
+  for (auto [src, dst] : pairs)
+    for (auto& c : src->components_) dst->attach(c->clone());
+  detail::active_remap() = nullptr;
+
+  flush_loads();
+  return root;
+}
+
+void Scene::destroy(Entity& e, float delay) {
+  if (&e.scene() != this || !runs_) return;
+  double due = engine_.time().now + std::max(delay, 0.0f);
+  auto [it, fresh] = to_destroy_.try_emplace(e.id().index, e.id(), due);
+  if (!fresh) {
+    if (it->second.first == e.id())
+      it->second.second = std::min(it->second.second, due);
+    else
+      it->second = {e.id(), due};  // a stale request for a dead entity in the same slot
+  }
+}
+
+bool Scene::destroy_pending(const Entity& e) const {
+  auto it = to_destroy_.find(e.id().index);
+  return it != to_destroy_.end() && it->second.first == e.id();
+}
+
+std::vector<Entity*> Scene::roots() const {
+  std::vector<Entity*> out;
+  for (auto& e : entities_)
+    if (!e->parent()) out.push_back(e.get());
+  return out;
+}
+
+Entity* Scene::find(std::string_view path) const {
+  std::string_view head = path.substr(0, path.find('/'));
+  for (auto& e : entities_) {
+    if (e->parent() || e->name != head) continue;
+    if (head.size() == path.size()) return e.get();
+    if (Entity* found = e->find(path.substr(head.size() + 1))) return found;
+  }
+  return nullptr;
+}
+
+void Scene::component_added(Component* c) {
+  if (!runs_) return;
+  components_.push_back(c);
+  to_load_.push_back(c);
+}
+
+void Scene::flush_loads() {
+  // on_load may add components (or copy templates); those are loaded in the same flush.
+  for (std::size_t i = 0; i < to_load_.size(); ++i) {
+    Component* c = to_load_[i];
+    if (c->destroyed_ || c->loaded_) continue;
+    c->loaded_ = true;
+    to_start_.push_back(c);
+    c->on_load();
+  }
+  to_load_.clear();
+}
+
+void Scene::entity_deactivated() {
+  routines_.abandon_inactive();
+}
+
+void Scene::start_pending() {
+  flush_loads();
+  // Components copied by an on_start are started in the same pass, before physics reaches them.
+  std::vector<Component*> waiting;
+  for (std::size_t i = 0; i < to_start_.size(); ++i) {
+    Component* c = to_start_[i];
+    if (c->destroyed_ || c->started_) continue;
+    if (!c->entity().active_in_hierarchy()) {
+      waiting.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->on_start();
+    flush_loads();
+  }
+  to_start_ = std::move(waiting);
+}
+
+void Scene::tick() {
+  // Components added during the ticks have not started, so they are skipped this frame.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && !c->destroyed_ && c->entity().active_in_hierarchy()) c->update();
+  }
+}
+
+void Scene::run_frame(float dt) {
+  start_pending();           // 2
+  fixed_accumulator_ += dt;  // 3
+  // A hair of tolerance so that frames of exactly 0.02 s give exactly one step each.
+  while (fixed_accumulator_ >= kFixedStep - 1e-7) {
+    fixed_accumulator_ -= kFixedStep;
+    for (auto& s : systems_) s->fixed_step(kFixedStep);
+    flush_loads();
+  }
+  start_pending();                          // 4
+  for (auto& s : systems_) s->ui_events();  // 5
+  flush_loads();
+  tick();  // 6
+  flush_loads();
+  calls_.run_due();  // 7
+  flush_loads();
+  routines_.run_due();  // 8
+  flush_loads();
+  for (auto& s : systems_) s->animate(dt);  // 9
+  flush_loads();
+  destroy_due();  // 10
+}
+
+void Scene::destroy_due() {
+  const double now = engine_.time().now;
+  std::vector<Entity*> due;
+  for (auto it = to_destroy_.begin(); it != to_destroy_.end();) {
+    Entity* e = EntityPool::find(it->second.first);
+    if (!e) {
+      it = to_destroy_.erase(it);
+    } else if (it->second.second <= now) {
+      due.push_back(e);
+      it = to_destroy_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // A child may be due together with its parent; take it only once, with the parent.
+  for (Entity* e : due)
+    if (EntityPool::find(e->id()) == e) remove_now(*e);
+}
+
+void Scene::remove_now(Entity& e) {
+  std::vector<Entity*> doomed;
+  std::function<void(Entity&)> gather = [&](Entity& x) {
+    doomed.push_back(&x);
+    for (Entity* c : x.children_) gather(*c);
+  };
+  gather(e);
+  for (Entity* x : doomed)
+    for (auto& c : x->components_) c->destroyed_ = true;
+  for (auto& s : systems_) s->entity_destroyed(e);
+  for (Entity* x : doomed)
+    for (auto& c : x->components_) c->on_destroy();
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(to_start_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(to_load_, [](Component* c) { return c->destroyed_; });
+  e.set_parent(nullptr);
+  // Delete deepest first; swap-remove keeps the entity list dense.
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    Entity* x = *it;
+    to_destroy_.erase(x->id().index);
+    std::size_t i = x->scene_index_;
+    std::swap(entities_[i], entities_.back());
+    entities_[i]->scene_index_ = i;
+    entities_.pop_back();
+  }
+  routines_.abandon_inactive();
+}
+
+}  // namespace engine

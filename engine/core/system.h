@@ -1,0 +1,22 @@
+#pragma once
+// A per-scene engine service that takes part in the frame: physics, UI events, animation.
+// Systems are made for every new scene by the factories registered with the Engine.
+
+namespace engine {
+
+class Entity;
+
+class System {
+ public:
+  virtual ~System() = default;
+  // Phase 3: one fixed physics step of `step` seconds, then its notifications.
+  virtual void fixed_step(float /*step*/) {}
+  // Phase 5: UI events and the operations bound to them.
+  virtual void ui_events() {}
+  // Phase 9: animation controllers advance by `dt`.
+  virtual void animate(float /*dt*/) {}
+  // Phase 10, before `e` and its subtree are deleted.
+  virtual void entity_destroyed(Entity& /*e*/) {}
+};
+
+}  // namespace engine

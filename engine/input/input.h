@@ -1,0 +1,84 @@
+#pragma once
+// Input as the game sees it in one frame: touches, keys, the "Mouse Y" axis and the primary
+// mouse button. The platform (or a script) feeds events at any time; latch() at the start of
+// each frame turns what arrived since the previous frame into this frame's state.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vec.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;  // pixels, origin top left
+  Vec2 delta;     // movement since the previous frame, pixels
+};
+
+enum class Key { Space, LeftShift, Escape, F3, F11, M, Count };
+
+class Input {
+ public:
+  // Events, queued until the next latch().
+  void touch_down(int id, Vec2 position);
+  void touch_move(int id, Vec2 position);
+  void touch_up(int id, Vec2 position);
+  void touch_cancel(int id);
+  void key_down(Key k);
+  void key_up(Key k);
+  // Pointer movement in pixels, screen axes (down is positive y).
+  void pointer_move(Vec2 delta);
+  void mouse_button_down();
+  void mouse_button_up();
+  // Forgets queued events and everything held (after a pause, so nothing leaks into the next
+  // frame).
+  void clear();
+
+  // Starts a frame.
+  void latch();
+
+  // This frame's touches in order of touch-down; a touch that ended shows once as Ended.
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touch_count() const { return static_cast<int>(touches_.size()); }
+  // The touch with `id` this frame, or nullptr.
+  const Touch* touch(int id) const;
+  bool key(Key k) const { return held_[static_cast<int>(k)]; }
+  bool key_went_down(Key k) const { return went_down_[static_cast<int>(k)]; }
+  // "Mouse Y": the pointer's upward movement this frame in pixels times 0.1. Unknown axes read 0.
+  float axis(std::string_view name) const;
+  // The primary mouse button; the first finger down counts as a press of it, as on phones.
+  bool mouse_button() const { return button_held_ || first_finger_held_; }
+  bool mouse_button_went_down() const { return button_went_down_; }
+
+ private:
+  struct Event {
+    enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Pointer, ButtonDown, ButtonUp } kind;
+    int id = 0;
+    Vec2 v;
+    Key key = Key::Space;
+  };
+  struct Finger {
+    int id;
+    Vec2 position;
+    Vec2 last_position;  // at the previous latch
+    bool began = false;
+    bool ended = false;
+    bool cancelled = false;
+  };
+  Finger* finger(int id);
+
+  std::vector<Event> queue_;
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  bool held_[static_cast<int>(Key::Count)] = {};
+  bool went_down_[static_cast<int>(Key::Count)] = {};
+  float mouse_y_ = 0;
+  bool button_held_ = false;
+  bool first_finger_held_ = false;
+  bool button_went_down_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// A rigid body on an entity. The colliders of the entity and of its descendants that have no
+// nearer body of their own belong to it and move with it.
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+
+// Axis lock bits: frozen axes allow no motion on them, including motion from a written velocity.
+namespace axis_lock {
+constexpr int kPositionX = 2;
+constexpr int kPositionY = 4;
+constexpr int kPositionZ = 8;
+constexpr int kRotationX = 16;
+constexpr int kRotationY = 32;
+constexpr int kRotationZ = 64;
+constexpr int kRotation = kRotationX | kRotationY | kRotationZ;
+}  // namespace axis_lock
+
+class PhysicsWorld;
+
+class RigidBody : public ComponentOf<RigidBody> {
+ public:
+  // Authored values (set before the body loads; changes later are picked up at the next step).
+  float mass = 1;
+  float drag = 0;  // linear damping per second
+  float angular_drag = 0.05f;
+  bool use_gravity = true;
+  // A kinematic body follows its entity's transform and is moved by setting its position.
+  bool is_kinematic = false;
+
+  // Velocity in world units per second. A write takes effect at once (a frozen axis stays 0).
+  Vec3 velocity() const;
+  void set_velocity(Vec3 v);
+  Vec3 angular_velocity() const;
+  void set_angular_velocity(Vec3 v);
+  // Queued and applied at the next fixed step, then cleared.
+  void add_force(Vec3 force);
+  void add_impulse(Vec3 impulse);
+  // The axis lock set (bits of axis_lock). A change takes effect at once.
+  int axis_locks() const { return locks_; }
+  void set_axis_locks(int locks);
+
+  // Used by the physics layer.
+  Vec3 pending_force() const { return force_; }
+  Vec3 pending_impulse() const { return impulse_; }
+  void clear_pending() { force_ = impulse_ = {}; }
+
+  void on_load() override;
+  void on_destroy() override;
+
+ private:
+  friend class PhysicsWorld;
+  int locks_ = 0;
+  Vec3 force_{};
+  Vec3 impulse_{};
+  Vec3 velocity_{};  // the authored start velocity until the body is in a world
+  Vec3 angular_velocity_{};
+  PhysicsWorld* world_ = nullptr;  // not copied: a copy registers itself on load
+  void* native_ = nullptr;         // the physics layer's own record
+ public:
+  RigidBody() = default;
+  RigidBody(const RigidBody& o);
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The desktop window: runs the engine's frames in an SDL2 window with OpenGL drawing, touch and
+// mouse input and sound, until the game quits, the window closes or `seconds` have passed.
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+struct WindowOptions {
+  std::optional<double> seconds;          // stop after this much game time
+  std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
+  int fps = 60;                           // frame pacing when vsync is unavailable
+};
+
+// Returns the exit code: 0, the game's own quit code, or 2 when no window can be opened (after
+// one line on stderr suggesting --headless or a virtual display).
+int run_window(engine::Engine& engine, const WindowOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One key of a settings store with its value: an int when !is_float, else a float.
+struct StoredValue {
+  std::string key;
+  bool is_float = false;
+  std::int32_t i = 0;
+  float f = 0.0f;
+};
+
+// True when both hold the same type and the same bits (so -0 differs from 0 and a NaN equals
+// itself); keys are not compared.
+inline bool same_stored_value(const StoredValue& a, const StoredValue& b) {
+  if (a.is_float != b.is_float) return false;
+  return a.is_float ? std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f)
+                    : a.i == b.i;
+}
+
+// Persistent key-value store of 32-bit ints and floats. A missing key reads 0. Keys are exact,
+// case-sensitive. Used from the main thread only.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The int under `key`; 0 if the key is missing or holds a float.
+  virtual std::int32_t get_int(std::string_view key) const = 0;
+  // The float under `key`; 0 if the key is missing or holds an int.
+  virtual float get_float(std::string_view key) const = 0;
+  // True if `key` holds a value of either type.
+  virtual bool has(std::string_view key) const = 0;
+  // Stores an int under `key`, replacing any value of either type; a failure to persist is
+  // reported by the store and the value is still read back for this run.
+  virtual void set_int(std::string_view key, std::int32_t value) = 0;
+  // Stores a float under `key`, replacing any value of either type; failures as for set_int.
+  virtual void set_float(std::string_view key, float value) = 0;
+  // Removes `key`; nothing happens if it is missing; failures as for set_int.
+  virtual void remove(std::string_view key) = 0;
+  // Every key with its value, sorted by key (for the JSON dump and tests).
+  virtual std::vector<StoredValue> all() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <ostream>
+#include <utility>
+
+#include "engine/store/store_aside.h"
+#include "engine/store/store_schema.h"
+#include "engine/store/store_validation.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+
+// Runs a pragma that answers with the mode it ended up in; true if that is `expected`.
+bool set_pragma(sqlite3* db, const char* sql, std::string_view expected) {
+  SqliteStatement statement;
+  if (prepare_statement(db, sql, statement) != SQLITE_OK) return false;
+  int rc = sqlite3_step(statement.get());
+  if (rc == SQLITE_DONE) return expected.empty();
+  if (rc != SQLITE_ROW) return false;
+  const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  return answer && sqlite3_stricmp(answer, std::string(expected).c_str()) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::ostream& err,
+                                               const SqliteStoreOptions& options) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(path, err));
+  store->attach(options);
+  return store;
+}
+
+SqliteStore::SqliteStore(std::filesystem::path path, std::ostream& err)
+    : path_(std::move(path)), err_(&err) {}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::attach(const SqliteStoreOptions& options) {
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  if (ec) return keep_in_memory("cannot create its folder: " + ec.message());
+
+  std::string damage = check_store_file(path_);
+  if (damage.empty()) {
+    if (!connect(options)) return;
+    StoreCheck check = check_store(db_.get());
+    if (check.outcome == StoreCheck::Outcome::kUnreadable) return keep_in_memory(check.reason);
+    if (check.outcome == StoreCheck::Outcome::kDamaged) damage = check.reason;
+    for (StoredValue& value : check.values) values_.put(std::move(value));
+  }
+  if (!damage.empty()) {
+    db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
+    std::filesystem::path aside = damaged_aside_path(path_, std::chrono::system_clock::now());
+    if (std::string why = move_aside(path_, aside); !why.empty()) {
+      return keep_in_memory("it is damaged (" + damage + ") and could not be moved aside to " +
+                            aside.string() + " (" + why + ")");
+    }
+    sync_directory(path_.parent_path());
+    *err_ << "settings store: " << path_.string() << " is damaged (" << damage
+          << "); moved it aside to " << aside.string() << " and started an empty store\n";
+    if (!connect(options)) return;
+  }
+  if (std::string why = prepare_for_writes(); !why.empty()) keep_in_memory(why);
+}
+
+bool SqliteStore::connect(const SqliteStoreOptions& options) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_.reset(db);
+  if (rc != SQLITE_OK) {
+    keep_in_memory(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return false;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, static_cast<int>(options.busy_timeout.count()));
+  // Until the file is known to be a good store, closing must not checkpoint or delete its -wal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return true;
+}
+
+std::string SqliteStore::prepare_for_writes() {
+  sqlite3* db = db_.get();
+  if (!set_pragma(db, "PRAGMA journal_mode=WAL", "wal")) {
+    return std::string("cannot switch to WAL journal mode: ") + sqlite3_errmsg(db);
+  }
+  if (!set_pragma(db, "PRAGMA synchronous=FULL", "") ||
+      sqlite3_exec(db, kCreateSettingsTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      prepare_statement(db, kUpsert, upsert_) != SQLITE_OK ||
+      prepare_statement(db, kDelete, delete_) != SQLITE_OK) {
+    return sqlite3_errmsg(db);
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sync_directory(path_.parent_path());  // a new file must survive a power loss too
+  return "";
+}
+
+void SqliteStore::keep_in_memory(std::string_view why) {
+  *err_ << "settings store: cannot use " << path_.string() << " (" << why
+        << "); progress is kept in memory for this run\n";
+  upsert_.reset();
+  delete_.reset();
+  db_.reset();
+}
+
+std::int32_t SqliteStore::get_int(std::string_view key) const {
+  return values_.get_int(key);
+}
+
+float SqliteStore::get_float(std::string_view key) const {
+  return values_.get_float(key);
+}
+
+bool SqliteStore::has(std::string_view key) const {
+  return values_.has(key);
+}
+
+std::vector<StoredValue> SqliteStore::all() const {
+  return values_.all();
+}
+
+void SqliteStore::set_int(std::string_view key, std::int32_t value) {
+  save(StoredValue{std::string(key), false, value, 0.0f});
+}
+
+void SqliteStore::set_float(std::string_view key, float value) {
+  save(StoredValue{std::string(key), true, 0, value});
+}
+
+void SqliteStore::save(StoredValue value) {
+  const StoredValue* old = values_.find(value.key);
+  if (old && same_stored_value(*old, value) && !unsaved_.contains(value.key)) return;
+  values_.put(value);
+  if (!db_) return;
+  sqlite3_stmt* statement = upsert_.get();
+  bind_text(statement, 1, value.key);
+  if (value.is_float) {
+    bind_text(statement, 2, kFloatKind);
+    sqlite3_bind_double(statement, 3, static_cast<double>(value.f));  // NaN binds as NULL
+  } else {
+    bind_text(statement, 2, kIntKind);
+    sqlite3_bind_int(statement, 3, value.i);
+  }
+  finish_write(statement, value.key, "save");
+}
+
+void SqliteStore::remove(std::string_view key) {
+  if (!values_.has(key) && !unsaved_.contains(key)) return;
+  values_.remove(key);
+  if (!db_) return;
+  bind_text(delete_.get(), 1, key);
+  finish_write(delete_.get(), key, "remove");
+}
+
+void SqliteStore::finish_write(sqlite3_stmt* statement, std::string_view key,
+                               std::string_view action) {
+  int rc = sqlite3_step(statement);
+  std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (rc == SQLITE_DONE) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    return;
+  }
+  unsaved_.emplace(key);
+  *err_ << "settings store: could not " << action << " \"" << key << "\" in " << path_.string()
+        << " (" << why << "); the change holds for this run only\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/store/memory_store.h"
+#include "engine/store/settings_store.h"
+#include "engine/store/sqlite_handle.h"
+
+namespace engine {
+
+struct SqliteStoreOptions {
+  // How long a write waits for another process that holds the file's write lock.
+  std::chrono::milliseconds busy_timeout{2000};
+};
+
+// The settings store kept in an SQLite file (WAL journal, synchronous=FULL): each change is one
+// durable write before set_* / remove returns, an unchanged value is not written again, and reads
+// come from a copy loaded at open, never from the file.
+class SqliteStore final : public SettingsStore {
+ public:
+  // Opens the store at `path`, creating its folder and file if missing, and loads every value.
+  // A damaged file is moved aside with its -wal and -shm and the store starts empty; a file that
+  // cannot be opened leaves a store that keeps values in memory for this run. Every problem, now
+  // or at a later write, is one line on `err`, which must outlive the store. Never returns null.
+  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path, std::ostream& err,
+                                           const SqliteStoreOptions& options = {});
+  ~SqliteStore() override;
+
+  std::int32_t get_int(std::string_view key) const override;
+  float get_float(std::string_view key) const override;
+  bool has(std::string_view key) const override;
+  // A failed write is reported on `err`; the value still reads back and the key is written again
+  // at its next set, even with the same value.
+  void set_int(std::string_view key, std::int32_t value) override;
+  void set_float(std::string_view key, float value) override;
+  void remove(std::string_view key) override;
+  std::vector<StoredValue> all() const override;
+
+  // False when the file could not be opened, so values live in memory only.
+  bool persistent() const { return db_ != nullptr; }
+
+ private:
+  SqliteStore(std::filesystem::path path, std::ostream& err);
+  void attach(const SqliteStoreOptions& options);
+  bool connect(const SqliteStoreOptions& options);
+  std::string prepare_for_writes();  // "" when ready, else why not
+  void keep_in_memory(std::string_view why);
+  void save(StoredValue value);
+  void finish_write(sqlite3_stmt* statement, std::string_view key, std::string_view action);
+
+  std::filesystem::path path_;
+  std::ostream* err_;
+  MemoryStore values_;
+  // Keys whose last write failed: the file may disagree with memory until they are written.
+  std::set<std::string, std::less<>> unsaved_;
+  SqliteDb db_;
+  SqliteStatement upsert_;  // declared after db_, so finalized before the connection closes
+  SqliteStatement delete_;
+};
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/store/store_validation.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "engine/store/sqlite_handle.h"
+#include "engine/store/store_aside.h"
+#include "engine/store/store_schema.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+
+StoreCheck failure(sqlite3* db, int rc) {
+  StoreCheck check;
+  check.outcome =
+      is_damage_code(rc) ? StoreCheck::Outcome::kDamaged : StoreCheck::Outcome::kUnreadable;
+  check.reason = sqlite3_errmsg(db);
+  return check;
+}
+
+StoreCheck damaged(std::string reason) {
+  StoreCheck check;
+  check.outcome = StoreCheck::Outcome::kDamaged;
+  check.reason = std::move(reason);
+  return check;
+}
+
+std::string column_text(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// Text from a damaged file goes into a one-line warning: control characters become spaces and
+// a long text (quick_check lists up to 100 faults) is cut.
+std::string printable(std::string text) {
+  constexpr std::size_t kMaxLength = 160;
+  if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return text;
+}
+
+std::uintmax_t size_or_zero(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
+// The value of one row, or nothing when kind and value do not fit together.
+std::optional<StoredValue> row_value(sqlite3_stmt* row) {
+  if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::nullopt;
+  StoredValue value;
+  value.key = column_text(row, 0);
+  std::string kind = column_text(row, 1);
+  int type = sqlite3_column_type(row, 2);
+  if (kind == kIntKind && type == SQLITE_INTEGER) {
+    sqlite3_int64 i = sqlite3_column_int64(row, 2);
+    if (i < std::numeric_limits<std::int32_t>::min() ||
+        i > std::numeric_limits<std::int32_t>::max()) {
+      return std::nullopt;
+    }
+    value.i = static_cast<std::int32_t>(i);
+    return value;
+  }
+  if (kind == kFloatKind && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
+    value.is_float = true;
+    if (type == SQLITE_NULL) {
+      value.f = std::numeric_limits<float>::quiet_NaN();
+      return value;
+    }
+    double d = sqlite3_column_double(row, 2);
+    // Casting a double beyond the float range is undefined, so such a value is refused.
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    value.f = static_cast<float>(d);
+    return value;
+  }
+  return std::nullopt;
+}
+
+StoreCheck check_integrity(sqlite3* db) {
+  SqliteStatement statement;
+  if (int rc = prepare_statement(db, "PRAGMA quick_check", statement); rc != SQLITE_OK) {
+    return failure(db, rc);
+  }
+  int rc = sqlite3_step(statement.get());
+  if (rc != SQLITE_ROW) return failure(db, rc);
+  std::string verdict = column_text(statement.get(), 0);
+  if (verdict != "ok") return damaged("failed the integrity check: " + printable(verdict));
+  return {};
+}
+
+// The schema may hold the settings table and SQLite's own objects, nothing else; `has_table`
+// tells whether the table is there (a new database has none yet).
+StoreCheck check_schema(sqlite3* db, bool& has_table) {
+  SqliteStatement statement;
+  int rc = prepare_statement(
+      db, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+      statement);
+  if (rc != SQLITE_OK) return failure(db, rc);
+  has_table = false;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::string type = column_text(statement.get(), 0);
+    std::string name = column_text(statement.get(), 1);
+    if (type == "table" && name == "settings") {
+      has_table = true;
+      continue;
+    }
+    return damaged("holds an unexpected " + printable(type) + " \"" + printable(name) + "\"");
+  }
+  if (rc != SQLITE_DONE) return failure(db, rc);
+  return {};
+}
+
+StoreCheck check_columns(sqlite3* db) {
+  struct Column {
+    const char* name;
+    const char* type;
+    int primary_key;
+  };
+  constexpr std::array<Column, 3> kColumns{
+      {{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}}};
+  SqliteStatement statement;
+  int rc =
+      prepare_statement(db, "SELECT name, type, pk FROM pragma_table_info('settings')", statement);
+  if (rc != SQLITE_OK) return failure(db, rc);
+  std::size_t count = 0;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const Column* expected = count < kColumns.size() ? &kColumns[count] : nullptr;
+    ++count;
+    if (!expected || column_text(statement.get(), 0) != expected->name ||
+        sqlite3_stricmp(column_text(statement.get(), 1).c_str(), expected->type) != 0 ||
+        sqlite3_column_int(statement.get(), 2) != expected->primary_key) {
+      return damaged("has a settings table of another shape");
+    }
+  }
+  if (rc != SQLITE_DONE) return failure(db, rc);
+  if (count != kColumns.size()) return damaged("has a settings table of another shape");
+  return {};
+}
+
+StoreCheck read_values(sqlite3* db) {
+  SqliteStatement statement;
+  int rc = prepare_statement(db, "SELECT key, kind, value FROM settings ORDER BY key", statement);
+  if (rc != SQLITE_OK) return failure(db, rc);
+  StoreCheck check;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::optional<StoredValue> value = row_value(statement.get());
+    if (!value) {
+      return damaged("holds a bad value under \"" + printable(column_text(statement.get(), 0)) +
+                     "\"");
+    }
+    check.values.push_back(std::move(*value));
+  }
+  if (rc != SQLITE_DONE) return failure(db, rc);
+  return check;
+}
+
+}  // namespace
+
+std::string check_store_file(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) return "";
+  if (size_or_zero(path) == 0) {
+    return size_or_zero(sibling_file(path, "-wal")) > 0 ? "a write-ahead log without its database"
+                                                        : "";
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "";
+  std::string header(kSqliteHeader.size(), '\0');
+  file.read(header.data(), static_cast<std::streamsize>(header.size()));
+  header.resize(static_cast<std::size_t>(file.gcount()));
+  return header == kSqliteHeader ? "" : "not an SQLite database";
+}
+
+StoreCheck check_store(sqlite3* db) {
+  if (StoreCheck check = check_integrity(db); check.outcome != StoreCheck::Outcome::kGood) {
+    return check;
+  }
+  bool has_table = false;
+  if (StoreCheck check = check_schema(db, has_table);
+      check.outcome != StoreCheck::Outcome::kGood || !has_table) {
+    return check;
+  }
+  if (StoreCheck check = check_columns(db); check.outcome != StoreCheck::Outcome::kGood) {
+    return check;
+  }
+  return read_values(db);
+}
+
+}  // namespace engine

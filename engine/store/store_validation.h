@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/store/settings_store.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// What a settings store file was found to hold when it was opened.
+struct StoreCheck {
+  enum class Outcome {
+    kGood,        // a valid store (or a new, empty database); `values` holds its contents
+    kDamaged,     // not a valid store: to be moved aside
+    kUnreadable,  // out of reach for now (locked, I/O error): left alone
+  };
+  Outcome outcome = Outcome::kGood;
+  std::string reason;  // for kDamaged and kUnreadable: why, in a few words
+  std::vector<StoredValue> values;
+};
+
+// Looks at the files before SQLite opens them, since SQLite would rewrite a foreign -shm and
+// delete a -wal that has no database beside it. Returns why the store is damaged, or "" when
+// SQLite may open it (also when the path cannot be read, which SQLite then reports).
+std::string check_store_file(const std::filesystem::path& path);
+
+// Checks integrity (PRAGMA quick_check), schema and value types of the store open on `db` and
+// reads every value; writes nothing.
+StoreCheck check_store(sqlite3* db);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Frame time and game time. Game time is the sum of the clamped frame times.
+
+namespace engine {
+
+struct Time {
+  // The longest frame the game simulates; a longer pause is cut to this.
+  static constexpr float kMaxFrame = 1.0f / 3.0f;
+
+  float dt = 0;         // this frame's clamped time, in seconds
+  double now = 0;       // game time at this frame
+  long long frame = 0;  // frames run, counting this one
+
+  float game_time() const { return static_cast<float>(now); }
+};
+
+}  // namespace engine

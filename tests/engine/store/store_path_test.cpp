@@ -1,0 +1,76 @@
+#include "engine/store/store_path.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// Sets (or, with nullopt, unsets) an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct PathCase {
+  const char* name;
+  std::optional<std::filesystem::path> data_dir;
+  std::optional<std::string> xdg_data_home;
+  std::optional<std::string> home;
+  std::filesystem::path expected;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StorePath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(StorePath, FollowsDataDirThenXdgThenHome) {
+  const PathCase& c = GetParam();
+  ScopedEnv xdg("XDG_DATA_HOME", c.xdg_data_home);
+  ScopedEnv home("HOME", c.home);
+  EXPECT_EQ(store_path(c.data_dir), c.expected);
+}
+
+const PathCase kPathCases[] = {
+    {"DataDirWinsOverXdg", "/games/run", "/xdg", "/home/p", "/games/run/progress.db"},
+    {"RelativeDataDir", "saves", "/xdg", "/home/p", "saves/progress.db"},
+    {"Xdg", std::nullopt, "/xdg/data", "/home/p", "/xdg/data/zombierun/progress.db"},
+    {"NoXdgUsesHome", std::nullopt, std::nullopt, "/home/p",
+     "/home/p/.local/share/zombierun/progress.db"},
+    {"EmptyXdgUsesHome", std::nullopt, "", "/home/p", "/home/p/.local/share/zombierun/progress.db"},
+    {"RelativeXdgUsesHome", std::nullopt, "data", "/home/p",
+     "/home/p/.local/share/zombierun/progress.db"},
+    {"NoHomeUsesWorkingDirectory", std::nullopt, std::nullopt, std::nullopt,
+     "zombierun/progress.db"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, StorePath, ::testing::ValuesIn(kPathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
