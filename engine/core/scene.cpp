@@ -173,21 +173,19 @@ void Scene::run_frame(float dt) {
 
 void Scene::destroy_due() {
   const double now = engine_.time().now;
-  std::vector<Entity*> due;
+  std::vector<EntityId> due;
   for (auto it = to_destroy_.begin(); it != to_destroy_.end();) {
-    Entity* e = EntityPool::find(it->second.first);
-    if (!e) {
-      it = to_destroy_.erase(it);
-    } else if (it->second.second <= now) {
-      due.push_back(e);
+    auto [id, when] = it->second;
+    if (!EntityPool::find(id) || when <= now) {
+      if (EntityPool::find(id)) due.push_back(id);
       it = to_destroy_.erase(it);
     } else {
       ++it;
     }
   }
-  // A child may be due together with its parent; take it only once, with the parent.
-  for (Entity* e : due)
-    if (EntityPool::find(e->id()) == e) remove_now(*e);
+  // A child may be due together with its parent: by its turn it is already gone with it.
+  for (EntityId id : due)
+    if (Entity* e = EntityPool::find(id)) remove_now(*e);
 }
 
 void Scene::remove_now(Entity& e) {

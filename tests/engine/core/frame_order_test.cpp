@@ -28,8 +28,8 @@ class RoutineRecorder : public engine::ComponentOf<RoutineRecorder, Recorder> {
 };
 
 struct FrameOrder : testing::Test {
+  Journal journal;  // outlives the world, whose teardown still reports to it
   TestWorld w;
-  Journal journal;
   void SetUp() override {
     w.engine.add_system_factory(
         [this](engine::Scene&) { return std::make_unique<RecordingSystem>(journal); });
