@@ -57,16 +57,26 @@ class AnimController : public ComponentOf<AnimController> {
   // How far through the clip, 0..1 (loops wrap).
   float normalized_time() const;
 
-  // Advances by dt * speed: fires events passed, takes at most one transition per advance.
+  // Advances by dt * speed (a negative speed holds the clip still): fires the events passed,
+  // then takes the first transition whose conditions hold, at most one per advance. Triggers a
+  // transition uses are cleared. Does nothing before on_load or without states.
   void advance(float dt);
+  // Enters the first state; its events at time 0 fire at the first advance.
   void on_load() override;
 
  private:
+  const State* find_state(const std::string& name) const;
+  // Fires the events of `s` whose clip time lies in (from, to], or [from, to] if `from_start`.
+  void fire_events(const State& s, double from, double to, bool from_start);
+  bool holds(const Condition& c) const;
+  void take_transition(bool clip_finished);
+
   std::map<std::string, bool> bools_;
   std::map<std::string, float> floats_;
   std::map<std::string, bool> triggers_;
   std::string current_;
   float time_ = 0;
+  bool entering_ = true;  // the clip has just begun: events at time 0 are still to fire
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ void Input::latch() {
   for (auto& f : fingers_) {
     f.last_position = f.position;
     f.began = false;
+    if (f.ends_next_frame) f.ended = true;
   }
   std::fill(std::begin(went_down_), std::end(went_down_), false);
   mouse_y_ = 0;
@@ -72,7 +73,8 @@ void Input::latch() {
       case Event::Cancel:
         if (Finger* f = finger(e.id)) {
           if (e.kind == Event::Up) f->position = e.v;
-          f->ended = true;
+          // A tap between two frames still shows as Began, then Ended, so nothing misses it.
+          (f->began ? f->ends_next_frame : f->ended) = true;
           f->cancelled = e.kind == Event::Cancel;
         }
         break;

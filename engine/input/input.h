@@ -67,6 +67,7 @@ class Input {
     bool began = false;
     bool ended = false;
     bool cancelled = false;
+    bool ends_next_frame = false;  // lifted in the frame it touched down: Began now, Ended next
   };
   Finger* finger(int id);
 

@@ -97,3 +97,23 @@ TEST(Input, ClearForgetsEverythingHeldAndQueued) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Input, ATapBetweenTwoFramesShowsBeganThenEnded) {
+  Input in;
+  in.touch_down(3, {50, 60});
+  in.touch_up(3, {52, 60});
+  in.latch();
+  ASSERT_EQ(in.touch_count(), 1);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(in.mouse_button_went_down());
+  in.latch();
+  ASSERT_EQ(in.touch_count(), 1);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+  EXPECT_FALSE(in.mouse_button());
+  in.latch();
+  EXPECT_EQ(in.touch_count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "engine/ui/ui_rect.h"
+
+#include "engine/core/entity.h"
+
+namespace engine {
+
+UiRect::Pixels UiRect::pixels(Vec2 screen) const {
+  // Anchors are fractions of the enclosing rectangle: the nearest ancestor's UiRect, else the
+  // whole screen. Offsets scale with the screen height only, so a wide phone gets more room at
+  // the sides instead of bigger buttons.
+  Pixels outer{{0, 0}, screen};
+  if (Entity* up = entity().parent())
+    if (const UiRect* parent = up->get_in_parent<UiRect>()) outer = parent->pixels(screen);
+  const float scale = screen.y / kReferenceHeight;
+  const Vec2 size = outer.max - outer.min;
+  auto corner = [&](Vec2 anchor, Vec2 offset) {
+    return Vec2{outer.min.x + anchor.x * size.x + offset.x * scale,
+                outer.min.y + anchor.y * size.y + offset.y * scale};
+  };
+  return {corner(anchor_min, offset_min), corner(anchor_max, offset_max)};
+}
+
+}  // namespace engine
