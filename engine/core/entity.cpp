@@ -22,6 +22,7 @@ bool Entity::active_in_hierarchy() const {
 void Entity::set_active(bool active) {
   if (active_ == active) return;
   active_ = active;
+  note_change(kHierarchyChanged);
   if (!active) scene_->entity_deactivated();
 }
 
@@ -40,6 +41,7 @@ void Entity::set_parent(Entity* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  note_change(kHierarchyChanged);
 }
 
 Entity& Entity::create_child(std::string child_name) {
@@ -81,6 +83,7 @@ Vec3 Entity::lossy_scale() const {
 
 void Entity::set_position(Vec3 world) {
   local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+  note_change(kTransformChanged);
 }
 
 void Entity::set_rotation(Quat world) {
@@ -97,6 +100,13 @@ Vec3 Entity::inverse_transform_point(Vec3 world) const {
   Vec3 v = local_rotation_.conjugate() * (p - local_position_);
   auto inv = [](float s) { return s != 0 ? 1.0f / s : 0.0f; };
   return {v.x * inv(local_scale_.x), v.y * inv(local_scale_.y), v.z * inv(local_scale_.z)};
+}
+
+void Entity::log_change(std::uint8_t what) {
+  // Template entities never take part in a running frame, so nobody asks about them.
+  if (!scene_->runs()) return;
+  if (changes_ == 0) scene_->entity_changed(*this);
+  changes_ |= what;
 }
 
 void Entity::attach(std::unique_ptr<Component> c) {

@@ -49,9 +49,18 @@ class Entity {
   Vec3 local_position() const { return local_position_; }
   Quat local_rotation() const { return local_rotation_; }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
-  void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    note_change(kTransformChanged);
+  }
+  void set_local_rotation(Quat q) {
+    local_rotation_ = q.normalized();
+    note_change(kTransformChanged);
+  }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    note_change(kTransformChanged);
+  }
   // Turns about this entity's own local axis (e.g. X to pitch a camera), by `degrees`.
   void rotate_local(Vec3 axis, float degrees);
 
@@ -107,9 +116,19 @@ class Entity {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // What Scene::take_changed() reports about an entity: its local transform was written, or its
+  // parent or active flag changed. Either affects the entity's whole subtree.
+  static constexpr std::uint8_t kTransformChanged = 1;
+  static constexpr std::uint8_t kHierarchyChanged = 2;
+
  private:
   friend class Scene;
   explicit Entity(Scene& scene, std::string entity_name);
+  // Cheap when the change is already noted, so transform writes stay inline.
+  void note_change(std::uint8_t what) {
+    if ((changes_ & what) != what) log_change(what);
+  }
+  void log_change(std::uint8_t what);
   void attach(std::unique_ptr<Component> c);
   template <class T>
   void collect(std::vector<T*>& out) const {
@@ -127,6 +146,7 @@ class Entity {
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_ = Vec3::one();
+  std::uint8_t changes_ = 0;  // noted since the scene last handed this entity out
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -82,6 +82,16 @@ bool Scene::destroy_pending(const Entity& e) const {
   return it != to_destroy_.end() && it->second.first == e.id();
 }
 
+bool Scene::removal_due(const Entity& e) const {
+  const double now = engine_.time().now;
+  for (const Entity* x = &e; x; x = x->parent()) {
+    auto it = to_destroy_.find(x->id().index);
+    if (it != to_destroy_.end() && it->second.first == x->id() && it->second.second <= now)
+      return true;
+  }
+  return false;
+}
+
 std::vector<Entity*> Scene::roots() const {
   std::vector<Entity*> out;
   for (auto& e : entities_)
@@ -103,6 +113,14 @@ void Scene::component_added(Component* c) {
   if (!runs_) return;
   components_.push_back(c);
   to_load_.push_back(c);
+}
+
+void Scene::entity_changed(const Entity& e) {
+  // Without a physics world nobody takes the changes; forget the dead now and then so that the
+  // list stays as short as the scene.
+  if (changed_.size() >= 2 * entities_.size() + 64)
+    std::erase_if(changed_, [](EntityId id) { return EntityPool::find(id) == nullptr; });
+  changed_.push_back(e.id());
 }
 
 void Scene::flush_loads() {

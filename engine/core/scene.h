@@ -36,6 +36,24 @@ class Scene {
   // of the frame it falls due in. Of several requests the earliest wins.
   void destroy(Entity& e, float delay = 0);
   bool destroy_pending(const Entity& e) const;
+  // True if `e` or one of its ancestors is removed at the end of this frame.
+  bool removal_due(const Entity& e) const;
+
+  // Hands every live entity whose transform, parent or active flag changed since the last call
+  // to `f(entity, what)` (bits Entity::kTransformChanged, kHierarchyChanged), then forgets them.
+  // The physics world keeps its colliders in step with their entities through it.
+  template <class F>
+  void take_changed(F&& f) {
+    changed_spare_.swap(changed_);
+    for (EntityId id : changed_spare_) {
+      Entity* e = EntityPool::find(id);
+      if (!e) continue;
+      std::uint8_t what = e->changes_;
+      e->changes_ = 0;
+      f(*e, what);
+    }
+    changed_spare_.clear();
+  }
 
   // Root entities in creation order.
   std::vector<Entity*> roots() const;
@@ -75,6 +93,7 @@ class Scene {
  private:
   friend class Entity;
   void component_added(Component* c);
+  void entity_changed(const Entity& e);
   void entity_deactivated();
   void start_pending();
   void tick();
@@ -88,6 +107,8 @@ class Scene {
   std::vector<Component*> components_;
   std::vector<Component*> to_load_;
   std::vector<Component*> to_start_;
+  std::vector<EntityId> changed_;                                    // see take_changed()
+  std::vector<EntityId> changed_spare_;                              // reused buffer
   std::map<std::uint32_t, std::pair<EntityId, double>> to_destroy_;  // slot -> (id, due)
   DelayedCalls calls_;
   RoutineScheduler routines_;

@@ -2,7 +2,7 @@
 // Colliders: box, sphere and capsule; solid or trigger; enabled or disabled; all switchable at
 // run time. A collider belongs to the nearest rigid body on its entity or an ancestor; one with
 // none is static and follows its entity if the entity is moved. Colliders follow their entity's
-// scale; a zero scale on any axis takes the collider out of everything.
+// scale; a zero scale (or size) on any axis takes the collider out of everything.
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 
@@ -26,7 +26,8 @@ class Collider : public Component {
   // A disabled collider takes part in nothing: no events, no contacts, no query hits.
   void set_enabled(bool enabled);
 
-  // The body this collider belongs to, or nullptr for a static collider.
+  // The body this collider belongs to, or nullptr for a static collider. Before the collider
+  // is in a world (a template's), the nearest body component on its entity or above.
   RigidBody* attached_body() const;
 
   void on_load() override;
@@ -60,6 +61,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
   Vec3 size_ = Vec3::one();
 };
 
+// Scaled by the largest of the entity's axis scales.
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
  public:
   Shape shape() const override { return Shape::Sphere; }
@@ -73,7 +75,9 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
   float radius_ = 0.5f;
 };
 
-// A capsule along the entity's local Y axis; `height` is the full height including the caps.
+// A capsule along the entity's local Y axis; `height` is the full height including the caps
+// (a height under two radii makes it a sphere). The radius scales by the larger of the X and Z
+// scales, the height by the Y scale.
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
  public:
   Shape shape() const override { return Shape::Capsule; }

@@ -24,13 +24,17 @@ constexpr LayerMask layer_bit(int layer) {
 class Layers {
  public:
   Layers();
-  // Names layer `index` (0..31). Names let scene builders and tests speak of layers by meaning.
+  // Names layer `index` (0..31; others are ignored). Names let scene builders and tests speak
+  // of layers by meaning.
   void set_name(int index, std::string name);
-  // The index of the layer called `name`, or -1.
+  // The index of the layer called `name`, or -1 (also for the empty name).
   int index_of(std::string_view name) const;
   const std::string& name(int index) const { return names_[index]; }
-  // Whether colliders on layers `a` and `b` interact (contacts and triggers). Symmetric.
+  // Whether colliders on layers `a` and `b` (0..31) interact (contacts and triggers). Symmetric.
   bool collides(int a, int b) const { return (matrix_[a] >> b) & 1u; }
+  // The layers that layer `layer` (0..31) interacts with, as a mask.
+  LayerMask collision_mask(int layer) const { return matrix_[layer]; }
+  // Sets both directions at once; indices out of 0..31 are ignored.
   void set_collides(int a, int b, bool on);
   // Layers that ray casts see when the caller gives no mask: all but the ignore-ray layer.
   LayerMask default_ray_mask = kAllLayers & ~layer_bit(layer::kIgnoreRaycast);

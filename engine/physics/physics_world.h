@@ -2,6 +2,15 @@
 // The scene's physics world over Bullet. It runs the fixed steps, hands out trigger and contact
 // notifications after each step, and answers ray casts and sphere overlaps against the world as
 // it stands at the moment of the call.
+//
+// Each fixed step: pending forces and impulses act, bodies move, dynamic bodies' poses are
+// written to their entities, then the step's notifications go out: trigger exits, enters and
+// stays, then contact exits, enters and stays. A touch ends without an exit when one of its
+// colliders is disabled, deactivated, shrunk to zero, destroyed or switched between solid and
+// trigger; if it still overlaps when it takes part again, that is an enter. Handlers may change
+// anything; it counts from the next step, and a notification whose collider an earlier handler
+// of the same delivery disabled, deactivated, shrank away or doomed is dropped. Surfaces have
+// no friction and do not bounce: a body slows down only by its drag.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +18,8 @@
 #include "engine/core/camera.h"
 #include "engine/core/system.h"
 #include "engine/physics/layers.h"
+
+class btCollisionWorld;
 
 namespace engine {
 
@@ -31,23 +42,32 @@ class PhysicsWorld : public System {
 
   // The world of `scene`, or nullptr if it has none.
   static PhysicsWorld* of(Scene& scene);
-  // Makes every scene of `engine` get a physics world.
+  // Makes every scene of `engine` get a physics world, the current one included. Components
+  // loaded before that stay out of it, so install before building scenes.
   static void install(Engine& engine);
 
   Layers& layers() { return layers_; }
+  // Pulls bodies that use gravity; a change counts from the next step.
   Vec3 gravity{0, -9.81f, 0};
 
   // The nearest hit along `ray` within `length`, on layers in `mask` (default: the ray mask).
-  // Triggers are hit too; a collider containing the origin is not reported.
+  // Triggers are hit too; a collider containing the origin is not reported. Nothing (nullopt)
+  // when nothing is struck, for a length that is not positive and for a zero direction.
   std::optional<RayHit> raycast(const Ray& ray, float length) const;
   std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask mask) const;
-  // Every collider touching the sphere, on layers in `mask`.
+  // Every collider touching the sphere, on layers in `mask`, each once, in no set order; empty
+  // for a negative radius. A radius of 0 asks about a point.
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, LayerMask mask) const;
+
+  // Bullet's own world, in step with the scene, so that benchmarks can set plain Bullet calls
+  // beside ours. Game code has no business here.
+  btCollisionWorld& native_world();
 
   void fixed_step(float step) override;
   void entity_destroyed(Entity& e) override;
 
-  // Registration, called by the components.
+  // Registration, called by the components; each does nothing for a component that is not in
+  // this world (or, for add, already is).
   void add(RigidBody& body);
   void remove(RigidBody& body);
   void add(Collider& collider);

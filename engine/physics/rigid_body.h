@@ -24,19 +24,22 @@ class PhysicsWorld;
 class RigidBody : public ComponentOf<RigidBody> {
  public:
   // Authored values (set before the body loads; changes later are picked up at the next step).
-  float mass = 1;
-  float drag = 0;  // linear damping per second
-  float angular_drag = 0.05f;
+  float mass = 1;  // at or below zero counts as a tiny mass
+  float drag = 0;  // linear damping per second: each step of dt divides velocity by 1 + drag * dt
+  float angular_drag = 0.05f;  // the same for turning
   bool use_gravity = true;
   // A kinematic body follows its entity's transform and is moved by setting its position.
   bool is_kinematic = false;
 
   // Velocity in world units per second. A write takes effect at once (a frozen axis stays 0).
+  // A kinematic body keeps what is written but is moved only by its entity.
   Vec3 velocity() const;
   void set_velocity(Vec3 v);
+  // Turning speed in radians per second about the world axes; writes as for velocity.
   Vec3 angular_velocity() const;
   void set_angular_velocity(Vec3 v);
-  // Queued and applied at the next fixed step, then cleared.
+  // Queued and applied at the next fixed step, then cleared; a kinematic or inactive body
+  // drops them. A force acts for that one step; an impulse changes velocity by impulse / mass.
   void add_force(Vec3 force);
   void add_impulse(Vec3 impulse);
   // The axis lock set (bits of axis_lock). A change takes effect at once.

@@ -1,0 +1,95 @@
+#pragma once
+// The inside of PhysicsWorld: Bullet's world and the records that tie it to the scene.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/pair_rules.h"
+#include "engine/physics/physics_records.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/touch_tracker.h"
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+  Impl(Scene& scene, const Layers& layers);
+  ~Impl();
+
+  // What the world knows about one entity.
+  struct Slot {
+    EntityId entity;  // generation 0: unused
+    std::vector<physics_detail::ColliderRec*> colliders;
+    physics_detail::BodyRec* body = nullptr;
+  };
+  // The slot of `e`, or nullptr if the world knows nothing of it.
+  Slot* find_slot(const Entity& e);
+  Slot& make_slot(const Entity& e);
+  void drop_slot_if_empty(const Entity& e);
+
+  // Registry (physics_registry.cpp).
+  physics_detail::ColliderRec* add_collider(Collider& c);
+  void remove_collider(physics_detail::ColliderRec& rec);
+  physics_detail::BodyRec* add_body(RigidBody& b, Vec3 velocity, Vec3 angular_velocity);
+  void remove_body(physics_detail::BodyRec& rec);
+  void mark(physics_detail::ColliderRec& rec);
+  void mark(physics_detail::BodyRec& rec);
+  // Marks everything under `e` (itself included) for the next sync.
+  void mark_subtree(const Entity& e, std::uint8_t what);
+  // The nearest registered body on `e` or an ancestor.
+  physics_detail::BodyRec* nearest_body(const Entity& e);
+  void free_graveyard() { graveyard.clear(); }
+
+  // Keeping Bullet in step with the scene (physics_sync.cpp). Cheap when nothing changed.
+  void sync();
+  void sync_collider(physics_detail::ColliderRec& rec);
+  void set_owner(physics_detail::ColliderRec& rec, physics_detail::BodyRec* body);
+  void take_out(physics_detail::ColliderRec& rec);
+  void put_in(physics_detail::ColliderRec& rec);
+
+  // Dynamic bodies (physics_bodies.cpp).
+  void check_authored_bodies();
+  void sync_body(physics_detail::BodyRec& rec);
+  void rebuild_compound(physics_detail::BodyRec& rec);
+  void apply_authored(physics_detail::BodyRec& rec);
+  void apply_locks(physics_detail::BodyRec& rec);
+  void push_pending_forces();
+  void write_back();
+  void set_velocities(physics_detail::BodyRec& rec, Vec3 linear, Vec3 angular);
+  void step(float dt, Vec3 gravity);
+  void stop_at_first_wall(physics_detail::BodyRec& rec);
+
+  // Notifications (physics_delivery.cpp).
+  void deliver();
+
+  // Queries (physics_queries.cpp).
+  std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask mask);
+  std::vector<Collider*> overlap_sphere(Vec3 center, float radius, LayerMask mask);
+
+  Scene& scene;
+  const Layers& layers;
+  btDefaultCollisionConfiguration config;
+  physics_detail::PairDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  physics_detail::PairFilter filter;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world;
+  btSphereShape probe_shape{1};
+  btCollisionObject probe;  // the sphere of overlap queries
+
+  // By entity slot index: entities are looked up on every move, so this must be quick.
+  std::vector<Slot> slots;
+  std::vector<const Entity*> walk;  // reused by mark_subtree
+  std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders;
+  std::vector<std::unique_ptr<physics_detail::ColliderRec>> graveyard;  // see ColliderRec::dead
+  std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies;
+  std::vector<physics_detail::ColliderRec*> dirty_colliders;
+  std::vector<physics_detail::BodyRec*> dirty_bodies;
+  physics_detail::TouchTracker touches;
+  std::vector<physics_detail::TouchEvent> events;
+  std::uint32_t next_id = 1;
+  std::uint32_t query_stamp = 0;
+  Vec3 world_gravity{0, 0, 0};
+};
+
+}  // namespace engine
