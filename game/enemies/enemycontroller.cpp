@@ -1,0 +1,117 @@
+#include "game/enemies/enemycontroller.h"
+
+#include "engine/anim/anim_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/entity.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/time/time.h"
+
+namespace game {
+
+void enemycontroller::on_start() {
+  enemycurrenthp = enemymaxhp;
+  anim = get<engine::AnimController>();
+  anim->set_bool("walking", true);
+  set_hand_trigger(true);
+  headshoot = get<engine::AudioSource>();
+}
+
+void enemycontroller::update() {
+  olme();
+  eharaket();
+  radar();
+}
+
+void enemycontroller::on_trigger_enter(engine::Collider& other) {
+  player_close(other);
+}
+
+void enemycontroller::on_trigger_stay(engine::Collider& other) {
+  player_close(other);
+}
+
+void enemycontroller::player_close(engine::Collider& other) {
+  if (other.entity().tag != "Player") return;
+  anim->set_bool("punch", true);
+  anim->set_bool("walking", false);
+}
+
+void enemycontroller::olme() {
+  if (enemycurrenthp > 0) return;
+  // Nothing marks the zombie dead, so all of this repeats every tick until it is gone.
+  espeed = 0;
+  anim->set_trigger("deathnrml");
+  destroy(entity(), 2.2f);
+  set_hand_trigger(false);
+}
+
+void enemycontroller::eharaket() {
+  entity().set_position(entity().position() + engine::Vec3{0, 0, 1} * espeed * time().dt);
+}
+
+void enemycontroller::radar() {
+  const engine::PhysicsWorld& world = engine::physics(*this);
+  const engine::Ray ray{entity().position(), entity().forward()};
+  if (auto hit = world.raycast(ray, 30.0f); hit && hit->entity->tag == "Player") {
+    log("carptımk");
+    anim->set_bool("punch", true);
+    anim->set_bool("walking", false);
+  }
+  if (auto hit = world.raycast(ray, 10.0f); hit && hit->entity == kapi.get()) {
+    log("kapiya carptı");
+    anim->set_bool("kapiac", true);
+    anim->set_bool("walking", false);
+  }
+}
+
+void enemycontroller::hitreactionbody(float vucutdmg) {
+  anim->set_trigger("hitreaction");
+  enemycurrenthp = enemycurrenthp - vucutdmg;
+  headshoot->play_one_shot(hitbodysound);
+}
+
+void enemycontroller::hitreactionhead() {
+  espeed = 0;
+  head->set_local_scale({0, 0, 0});
+  anim->set_trigger("headshot");
+  destroy(entity(), 3.0f);
+  headshot->set_active(true);
+  headshotkan->set_active(true);
+  headshoot->play_restart();
+  set_hand_trigger(false);
+}
+
+void enemycontroller::dizevurma() {
+  knee_hit(*diz, "dizevurma", *dizevurmapartc, *kan);
+}
+
+void enemycontroller::soldizevurma() {
+  knee_hit(*soldiz, "soldizevurma", *soldizevurmapartc, *solkan);
+}
+
+void enemycontroller::knee_hit(engine::Entity& knee, const char* trigger, engine::Entity& particles,
+                               engine::Entity& blood) {
+  knee.set_local_scale({0, 0, 0});
+  anim->set_trigger(trigger);
+  particles.set_active(true);
+  blood.set_active(true);
+  espeed = fallspeed;
+}
+
+void enemycontroller::neckbite() {
+  anim->set_bool("punch", false);
+  anim->set_bool("walking", false);
+  anim->set_bool("öldümü10", true);
+}
+
+void enemycontroller::set_hand_trigger(bool on) {
+  sagel->get<engine::CapsuleCollider>()->set_enabled(on);
+}
+
+void enemycontroller::durdur() {
+  get<engine::RigidBody>()->is_kinematic = false;
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// A zombie: walks along +Z, turns to its attack when the player is straight ahead or inside its
+// trigger volume, to its door animation when its door is close ahead, and takes the hits the
+// weapons and the melee deal. It dies when its health is spent and is removed soon after.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class AnimController;
+class AudioSource;
+}  // namespace engine
+
+namespace game {
+
+class enemycontroller : public engine::ComponentOf<enemycontroller> {
+ private:
+  engine::Ref<engine::AnimController> anim;
+
+ public:
+  float espeed = 2;
+  float fallspeed = 1.5f;
+  engine::Ref<engine::Entity> headshot;
+  engine::Ref<engine::Entity> headshotkan;
+  engine::Ref<engine::Entity> dizevurmapartc;
+  engine::Ref<engine::Entity> kan;
+  engine::Ref<engine::Entity> soldizevurmapartc;
+  engine::Ref<engine::Entity> solkan;
+  // Compared by identity with what the short forward ray strikes.
+  engine::Ref<engine::Entity> kapi;
+
+ private:
+  engine::Ref<engine::AudioSource> headshoot;
+
+ public:
+  float enemycurrenthp = 0;
+  float enemymaxhp = 100;
+  engine::Ref<engine::Entity> head;
+  engine::Ref<engine::Entity> diz;
+  engine::Ref<engine::Entity> soldiz;
+  engine::Ref<engine::Entity> sagel;
+  std::string hitbodysound;
+
+  void on_start() override;
+  void update() override;
+  void on_trigger_enter(engine::Collider& other) override;
+  void on_trigger_stay(engine::Collider& other) override;
+
+  // The death check: while health is spent, stands still, plays the death and asks for
+  // removal 2.2 s on (the first request wins).
+  void olme();
+  // Walks along world +Z, whatever the zombie faces.
+  void eharaket();
+  // The two forward rays: the player within 30, the door within 10.
+  void radar();
+  void hitreactionbody(float vucutdmg);
+  void hitreactionhead();
+  void dizevurma();
+  void soldizevurma();
+  void neckbite();
+
+ private:
+  void player_close(engine::Collider& other);
+  // Shrinks the knee away, plays the hit, shows its effects and slows to `fallspeed`.
+  void knee_hit(engine::Entity& knee, const char* trigger, engine::Entity& particles,
+                engine::Entity& blood);
+  void set_hand_trigger(bool on);
+  void durdur();
+};
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// What the player touches: zombie hands, doors, edges, pick-ups, obstacles and walls; damage,
+// death and the short effects they show.
+#include "engine/anim/anim_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/entity.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/karakterozellikleri.h"
+
+namespace game {
+namespace {
+
+using namespace engine::axis_lock;
+
+// The axis lock sets the player's body goes through.
+constexpr int kStoppedByObstacle = kPositionX | kPositionZ;
+constexpr int kRunning = kPositionY | kRotation;
+constexpr int kJumpingObstacle = kPositionX | kPositionY | kRotation;
+constexpr int kFrozen = kPositionX | kPositionZ | kRotation;
+static_assert(kStoppedByObstacle == 10 && kRunning == 116 && kJumpingObstacle == 118 &&
+              kFrozen == 122);
+
+void disable_colliders(engine::Entity& e) {
+  for (const auto& component : e.components())
+    if (auto* c = dynamic_cast<engine::Collider*>(component.get())) c->set_enabled(false);
+  for (engine::Entity* child : e.children())
+    if (child->active_self()) disable_colliders(*child);
+}
+
+// Lets the player through the whole thing it touched: a wall with its door, an obstacle with
+// its solid body, an edge.
+void disable_others_colliders(engine::Collider& other) {
+  disable_colliders(other.entity().root());
+}
+
+}  // namespace
+
+// Separate tests, not alternatives: one touch may run several branches, and an entity destroyed
+// by one branch keeps its tag for the later tests until the end of the frame.
+void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
+  engine::Entity& e = other.entity();
+  if (e.tag == "mapamk") mapamk(e);
+  if (e.tag == "Plane") onGtound = true;
+  if (e.tag == "sagel") {
+    log("Damage");
+    damage(10);
+  }
+  // The weapon pick-ups, "shotgun" (first one, then every one) and "uzi", come here.
+  if (e.tag == "kapi") {
+    kapiyanindami = true;
+    log("kapinınyanındasın");
+    sgs->play_one_shot(metaldoorsound);
+    e.get<engine::AnimController>()->set_trigger("kapiyıac");
+    disable_others_colliders(other);
+  }
+  if (e.tag == "kenar") {
+    log("Kenara carptı");
+    anim->set_trigger("carpma");
+    disable_others_colliders(other);
+  }
+  // The ammunition packs, "handgunammopack" and "shotgunammopack", come here.
+  if (e.tag == "armorpack") {
+    currenthp = currenthp + 25;
+    destroy(e);
+    start_routine(lootsound(canefekt, 1.5f));
+  }
+  if (e.tag == "engel") {
+    log("Ortaya carptı");
+    rgb->set_axis_locks(kJumpingObstacle);
+    anim->set_trigger("ziplama");
+    sgs->stop();
+    invoke(&karakterözellikleri::kosmasesi, 1);
+    sgs->play_one_shot(ziplamasesi);
+    disable_others_colliders(other);
+  }
+}
+
+void karakterözellikleri::on_contact_enter(engine::Collider& other) {
+  const std::string& tag = other.entity().tag;
+  if (tag == "engel") rgb->set_axis_locks(kStoppedByObstacle);
+  if (tag == "karsıduvar") {
+    rgb->set_axis_locks(kFrozen);
+    anim->set_bool("duvaracarpma", true);
+    damagescreeneneable();
+    // Hiding the handgun and the shotgun comes here.
+    damage(100);
+  }
+}
+
+void karakterözellikleri::on_contact_stay(engine::Collider& other) {
+  if (other.entity().tag == "engel") rgb->set_axis_locks(kStoppedByObstacle);
+}
+
+void karakterözellikleri::on_contact_exit(engine::Collider& other) {
+  if (other.entity().tag == "engel") rgb->set_axis_locks(kStoppedByObstacle);
+}
+
+void karakterözellikleri::damage(float amount) {
+  currenthp = currenthp - amount;
+  anim->set_trigger("carpma");
+  damagescreeneneable();
+  invoke(&karakterözellikleri::damagescreendisable, 1.2f);
+  if (currenthp <= 0) {
+    currenthp = 0;
+    öldümü = true;
+    invoke(&karakterözellikleri::ölümekraniaktifet, 1);
+    rgb->set_axis_locks(kFrozen);
+    anim->set_bool("duvaracarpma", true);
+    damagescreeneneable();
+    // Hiding the handgun and the shotgun comes here.
+  }
+}
+
+void karakterözellikleri::armor(std::int32_t armor) {
+  currenthp = currenthp + static_cast<float>(armor);
+}
+
+void karakterözellikleri::YatayHareketAktiflestir() {
+  rgb->set_axis_locks(kRunning);
+}
+
+void karakterözellikleri::damagescreeneneable() {
+  damagescreen->set_active(true);
+}
+
+void karakterözellikleri::damagescreendisable() {
+  damagescreen->set_active(false);
+}
+
+void karakterözellikleri::ölümekraniaktifet() {
+  ölümekrani->set_active(true);
+}
+
+engine::Routine karakterözellikleri::lootsound(engine::Ref<engine::Entity> effect, float time) {
+  effect->set_active(true);
+  sgs->play_one_shot(healsound);
+  co_await engine::wait_seconds(time);
+  effect->set_active(false);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/player/timer.h"
+
+#include <cmath>
+
+#include "engine/anim/anim_controller.h"
+#include "engine/core/entity.h"
+#include "engine/store/settings_store.h"
+#include "engine/time/time.h"
+#include "engine/ui/label.h"
+#include "engine/ui/number_text.h"
+#include "game/player/karakterozellikleri.h"
+#include "menu/shop/progress_keys.h"
+
+namespace game {
+
+void timer::on_start() {
+  karakter = get<karakterözellikleri>();
+  highscoree->text = engine::int_text(store().get_int(keys::kHighscore));
+  highscore = store().get_int(keys::kHighscore);
+}
+
+void timer::update() {
+  süre = süre + time().dt;
+  if (karakter->öldümü) {
+    score = fsüre;
+    if (fsüre > highscore) {
+      log("HÝGHSCORE!!");
+      highscore = score;
+      scorew->text = engine::int_text(score);
+      store().set_int(keys::kHighscore, highscore);
+      highscoree->text = engine::int_text(highscore);
+    } else {
+      log("SCORE");
+      highscoree->text = engine::int_text(store().get_int(keys::kHighscore));
+      scorew->text = engine::int_text(score);
+    }
+  } else {
+    const float points = süre * 20.0f;
+    fsüre = static_cast<std::int32_t>(std::floor(points));
+    süretext->text = engine::int_text(fsüre);
+  }
+  runspeed();
+}
+
+// Exactly 2000 and exactly 5000 fall between bands and change nothing, as does 8000 and above.
+void timer::runspeed() {
+  if (fsüre < 2000) {
+    karakter->runspeed = 150;
+    karakter->anim->speed = 0.9f;
+  } else if (fsüre > 2000 && fsüre < 5000) {
+    karakter->runspeed = 175;
+    karakter->anim->speed = 0.9f;
+  } else if (fsüre > 5000 && fsüre < 8000) {
+    karakter->runspeed = 200;
+    karakter->anim->speed = 1;
+  }
+}
+
+}  // namespace game
