@@ -1,11 +1,74 @@
 #include "content/content.h"
 
+#include <set>
+#include <string>
+
+#include "content/run_scene.h"
 #include "engine/core/engine.h"
+#include "engine/log/json_float.h"
+#include "engine/physics/rigid_body.h"
+#include "game/enemies/enemycontroller.h"
+#include "game/player/karakterozellikleri.h"
+#include "game/player/timer.h"
+#include "game/world/haritspawn.h"
 
 namespace content {
+namespace {
 
-void register_scenes(engine::SceneLoader& /*scenes*/) {}
+nlohmann::json vec(engine::Vec3 v) {
+  return {engine::json_float(v.x), engine::json_float(v.y), engine::json_float(v.z)};
+}
 
-void dump_game_state(engine::Engine& /*engine*/, nlohmann::json& /*out*/) {}
+// Copies keep their template's name: the spawner's placed items are counted by it.
+int roots_named(const engine::Scene& scene, const std::set<std::string>& names) {
+  int n = 0;
+  for (const engine::Entity* e : scene.roots()) n += names.count(e->name) ? 1 : 0;
+  return n;
+}
+
+void dump_player(const game::karakterözellikleri& k, nlohmann::json& out) {
+  const engine::Entity& e = k.entity();
+  const auto* body = e.get<engine::RigidBody>();
+  out["position"] = vec(e.position());
+  out["velocity"] = body ? vec(body->velocity()) : nullptr;
+  out["axis_locks"] = body ? nlohmann::json(body->axis_locks()) : nullptr;
+  out["currenthp"] = engine::json_float(k.currenthp);
+  out["öldümü"] = k.öldümü;
+  out["runspeed"] = engine::json_float(k.runspeed);
+  out["onGtound"] = k.onGtound;
+  out["damage_overlay_visible"] = k.damagescreen && k.damagescreen->active_self();
+  out["death_screen_visible"] = k.ölümekrani && k.ölümekrani->active_self();
+}
+
+void dump_timer(const game::timer& t, nlohmann::json& out) {
+  out["süre"] = engine::json_float(t.süre);
+  out["fsüre"] = t.running_score();
+  out["score"] = t.score;
+  out["highscore"] = t.highscore;
+}
+
+}  // namespace
+
+void register_scenes(engine::SceneLoader& scenes) {
+  scenes.register_scene(2, build_run_scene);
+}
+
+void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
+  engine::Scene& scene = engine.scene();
+  const auto players = scene.all<game::karakterözellikleri>();
+  if (players.empty()) return;
+  dump_player(*players.front(), out["player"]);
+  if (auto* t = players.front()->get<game::timer>()) dump_timer(*t, out["timer"]);
+
+  nlohmann::json chunks = nlohmann::json::array();
+  for (const game::haritspawn* h : scene.all<game::haritspawn>())
+    chunks.push_back(engine::json_float(h->entity().position().z));
+  out["chunks_z"] = std::move(chunks);
+  out["counts"] = {
+      {"zombies", scene.all<game::enemycontroller>().size()},
+      {"obstacles", roots_named(scene, {"engel", "engel1", "engel3", "engel4"})},
+      {"pickups", roots_named(scene, {"can", "ammo", "shotgun", "uziloot"})},
+  };
+}
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop window: runs the engine's frames in an SDL2 window with OpenGL drawing, touch and
 // mouse input and sound, until the game quits, the window closes or `seconds` have passed.
+// Frames follow the wall clock; a run with `seconds` or `screenshot` steps fixed frames of
+// 1/fps instead, so that it is repeatable, and never pauses when the window loses focus.
 #include <optional>
 #include <string>
 
@@ -13,7 +15,8 @@ namespace platform {
 struct WindowOptions {
   std::optional<double> seconds;          // stop after this much game time
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
-  int fps = 60;                           // frame pacing when vsync is unavailable
+  int fps = 60;                           // pacing without vsync; the frame length of timed runs
+  std::string title;                      // the window's title bar
 };
 
 // Returns the exit code: 0, the game's own quit code, or 2 when no window can be opened (after

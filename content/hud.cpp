@@ -1,0 +1,103 @@
+#include "content/hud.h"
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "menu/shop/toplanabilir_icerik.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::Color kText{1, 1, 1, 1};
+constexpr engine::Color kCaption{0.8f, 0.8f, 0.75f, 0.9f};
+constexpr engine::Color kJuice{0.95f, 0.55f, 0.75f, 1};
+
+struct Box {
+  Vec2 anchor_min, anchor_max, offset_min, offset_max;
+};
+// Anchored to a corner or edge, offsets in reference pixels (720 high).
+constexpr Box kFullScreen{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
+
+engine::Entity& place(engine::Entity& e, const Box& at) {
+  auto& rect = e.add<engine::UiRect>();
+  rect.anchor_min = at.anchor_min;
+  rect.anchor_max = at.anchor_max;
+  rect.offset_min = at.offset_min;
+  rect.offset_max = at.offset_max;
+  return e;
+}
+
+engine::Entity& element(engine::Scene& scene, engine::Entity& parent, std::string name,
+                        const Box& at) {
+  return place(scene.create(std::move(name), &parent), at);
+}
+
+engine::Label& label(engine::Scene& scene, engine::Entity& parent, std::string name, const Box& at,
+                     std::string text, float size, engine::Color color = kText) {
+  auto& l = element(scene, parent, std::move(name), at).add<engine::Label>();
+  l.text = std::move(text);
+  l.font_size = size;
+  l.color = color;
+  return l;
+}
+
+engine::Entity& flash(engine::Scene& scene, engine::Entity& parent, std::string name,
+                      engine::Color color) {
+  engine::Entity& e = element(scene, parent, std::move(name), kFullScreen);
+  e.add<engine::Image>().color = color;
+  e.set_active(false);
+  return e;
+}
+
+void add_death_screen(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
+  engine::Entity& screen = element(scene, canvas, "ölümekrani", kFullScreen);
+  screen.get<engine::UiRect>()->order = 10;
+  screen.add<engine::Image>().color = {0.05f, 0, 0, 0.6f};
+  label(scene, screen, "olumbaslik", {{0.5f, 0.2f}, {0.5f, 0.2f}, {-300, -50}, {300, 50}}, "ÖLDÜN",
+        72, {0.9f, 0.15f, 0.1f, 1});
+  label(scene, screen, "skorbaslik", {{0.5f, 0.4f}, {0.5f, 0.4f}, {-200, -22}, {200, 22}}, "SKOR",
+        30, kCaption);
+  hud.final_score =
+      &label(scene, screen, "scorew", {{0.5f, 0.4f}, {0.5f, 0.4f}, {-200, 24}, {200, 94}}, "0", 64);
+  screen.set_active(false);
+  hud.death_screen = &screen;
+}
+
+}  // namespace
+
+RunHud add_run_hud(engine::Scene& scene) {
+  RunHud hud;
+  engine::Entity& canvas = place(scene.create("Canvas"), kFullScreen);
+
+  // Drawn first, so the numbers stay readable through the red.
+  hud.damage_overlay = &flash(scene, canvas, "damagescreen", {0.85f, 0.05f, 0.05f, 0.35f});
+  hud.armour_effect = &flash(scene, canvas, "canefekt", {0.2f, 0.9f, 0.3f, 0.25f});
+  hud.ammo_effect = &flash(scene, canvas, "handgunammoefekt", {0.95f, 0.8f, 0.2f, 0.25f});
+  hud.revive_effect = &flash(scene, canvas, "canlanmaefekt", {1, 1, 1, 0.35f});
+
+  // Top left: health. Top centre: the running score. Top right: best and brain juice.
+  label(scene, canvas, "canbaslik", {{0, 0}, {0, 0}, {24, 14}, {104, 44}}, "CAN", 24, kCaption);
+  hud.health = &label(scene, canvas, "cantext", {{0, 0}, {0, 0}, {24, 40}, {224, 90}}, "100", 44);
+  hud.running_score =
+      &label(scene, canvas, "süretext", {{0.5f, 0}, {0.5f, 0}, {-160, 14}, {160, 84}}, "0", 60);
+  label(scene, canvas, "rekorbaslik", {{1, 0}, {1, 0}, {-264, 14}, {-144, 44}}, "REKOR", 24,
+        kCaption);
+  hud.high_score =
+      &label(scene, canvas, "highscoree", {{1, 0}, {1, 0}, {-144, 10}, {-24, 48}}, "0", 32);
+  engine::Entity& top = element(scene, canvas, "top", {{1, 0}, {1, 0}, {-264, 52}, {-24, 92}});
+  label(scene, top, "beyinbaslik", {{0, 0}, {0, 1}, {0, 0}, {120, 0}}, "BEYİN", 24, kJuice);
+  auto& juice =
+      label(scene, top, "beyinSivisitext", {{1, 0}, {1, 1}, {-120, 0}, {0, 0}}, "0", 32, kJuice);
+  hud.wallet = &top.add<game::ToplanabilirIcerik>();
+  hud.wallet->beyinSivisitext = juice;
+
+  add_death_screen(scene, canvas, hud);
+  return hud;
+}
+
+}  // namespace content

@@ -1,0 +1,154 @@
+// What blocks the road: wrecks and barricades to jump, the wall with its door, and debris.
+#include "content/looks/looks.h"
+#include "content/looks/palette.h"
+#include "engine/core/entity.h"
+#include "engine/look/model.h"
+
+namespace content::looks {
+
+namespace {
+using engine::Vec3;
+using namespace palette;
+
+// Four wheels under a body of `size` centred at `c`, axles along X.
+void wheels(engine::Model& m, Vec3 c, Vec3 size, float diameter) {
+  const float y = c.y - size.y / 2 + diameter / 2 - 0.05f;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-0.32f, 0.32f})
+      m.cylinder({c.x + sx * (size.x / 2 - 0.1f), y, c.z + sz * size.z}, diameter, 0.35f, kRubber)
+          .turned({0, 0, 90});
+}
+
+void bus(engine::Model& m, Vec3 c, Vec3 s) {
+  const float wheel = 1.1f;
+  Vec3 body{c.x, c.y + wheel * 0.3f, c.z};
+  Vec3 body_size{s.x, s.y - wheel * 0.6f, s.z};
+  m.box(body, body_size, kRust);
+  m.box({c.x, body.y + body_size.y * 0.18f, c.z}, {s.x + 0.04f, body_size.y * 0.32f, s.z * 0.86f},
+        kGlass);
+  m.box({c.x, body.y + body_size.y * 0.18f, c.z + s.z / 2},
+        {s.x * 0.86f, body_size.y * 0.36f, 0.06f}, kGlass);
+  m.box({c.x + 0.6f, body.y + body_size.y / 2 + 0.02f, c.z - 1.5f}, {2.2f, 0.05f, 4.5f}, kSoot);
+  m.box({c.x - s.x / 2 - 0.02f, body.y - 0.3f, c.z + 2}, {0.05f, 1.2f, 3}, kSoot);
+  wheels(m, c, s, wheel);
+}
+
+void jersey_barrier(engine::Model& m, Vec3 c, Vec3 s) {
+  m.box({c.x, c.y - s.y * 0.3f, c.z}, {s.x, s.y * 0.4f, s.z}, kConcrete);
+  m.box({c.x, c.y + s.y * 0.2f, c.z}, {s.x, s.y * 0.6f, s.z * 0.55f}, kConcrete);
+  // Red and white blocks on the face the player sees.
+  const int stripes = 6;
+  for (int i = 0; i < stripes; ++i) {
+    float x = c.x - s.x / 2 + (static_cast<float>(i) + 0.5f) * s.x / stripes;
+    engine::Color col =
+        i % 2 ? engine::Color{0.9f, 0.9f, 0.9f, 1} : engine::Color{0.8f, 0.1f, 0.08f, 1};
+    m.box({x, c.y + s.y * 0.25f, c.z + s.z * 0.28f}, {s.x / stripes, s.y * 0.3f, 0.04f}, col)
+        .glowing(0.15f);
+  }
+}
+
+void sandbags(engine::Model& m, Vec3 c, Vec3 s) {
+  const int rows = 3;
+  const float h = s.y / rows;
+  for (int r = 0; r < rows; ++r) {
+    const int bags = 4 - r;
+    const float w = s.x / 4;
+    for (int b = 0; b < bags; ++b) {
+      float x = c.x + (static_cast<float>(b) - static_cast<float>(bags - 1) / 2) * w;
+      float y = c.y - s.y / 2 + (static_cast<float>(r) + 0.5f) * h;
+      engine::Color tone = (r + b) % 2 ? kSand : engine::Color{0.55f, 0.49f, 0.32f, 1};
+      m.capsule({x, y, c.z}, h * 1.1f, w * 1.05f, tone).turned({0, 0, 90}).size.z = s.z * 0.9f;
+    }
+  }
+}
+
+void car(engine::Model& m, Vec3 c, Vec3 s, engine::Color paint) {
+  const float wheel = 0.7f;
+  Vec3 lower{c.x, c.y - s.y * 0.18f, c.z};
+  m.box(lower, {s.x, s.y * 0.45f, s.z}, paint);
+  m.box({c.x, c.y + s.y * 0.25f, c.z - s.z * 0.08f}, {s.x * 0.86f, s.y * 0.42f, s.z * 0.5f}, paint);
+  m.box({c.x, c.y + s.y * 0.25f, c.z - s.z * 0.08f}, {s.x * 0.88f, s.y * 0.3f, s.z * 0.44f},
+        kGlass);
+  // Headlights towards the player, still on.
+  for (float side : {-1.0f, 1.0f})
+    m.box({c.x + side * s.x * 0.33f, lower.y + 0.05f, c.z + s.z / 2}, {0.4f, 0.18f, 0.05f}, kLamp)
+        .glowing(1);
+  m.box({c.x, c.y + s.y * 0.47f, c.z - s.z * 0.08f}, {s.x * 0.6f, 0.04f, s.z * 0.3f}, kSoot);
+  wheels(m, {c.x, c.y - s.y * 0.1f, c.z}, s, wheel);
+}
+
+}  // namespace
+
+void obstacle(engine::Entity& root, std::string_view kind, Vec3 center, Vec3 size,
+              engine::Color color) {
+  auto& m = root.add<engine::Model>();
+  if (kind == "engel")
+    bus(m, center, size);
+  else if (kind == "engel1")
+    jersey_barrier(m, center, size);
+  else if (kind == "engel3")
+    sandbags(m, center, size);
+  else if (kind == "engel4")
+    car(m, center, size, color);
+  else
+    m.box(center, size, color);
+  // A glowing strip on top says "jump this" from far away.
+  m.box({center.x, center.y + size.y / 2 + 0.05f, center.z + size.z / 2 - 0.2f},
+        {size.x, 0.1f, 0.4f}, kHazard)
+      .glowing(0.6f);
+}
+
+void debris(engine::Entity& root, float ground) {
+  auto& m = root.add<engine::Model>();
+  m.shade_variation = 0.2f;
+  m.box({-0.5f, ground + 0.3f, 0.2f}, {1.2f, 0.6f, 1.0f}, kConcreteDark).turned({0, 12, 6});
+  m.box({0.6f, ground + 0.25f, -0.4f}, {0.9f, 0.5f, 0.9f}, kConcrete).turned({0, 30, 0});
+  m.box({0.1f, ground + 0.62f, -0.1f}, {0.7f, 0.35f, 0.6f}, kConcreteDark).turned({10, 50, 0});
+  m.cylinder({0.3f, ground + 0.2f, 0.7f}, 0.8f, 0.3f, kRubber).turned({0, 0, 70});
+  m.box({-0.2f, ground + 0.5f, -0.6f}, {1.8f, 0.1f, 0.22f}, kWood).turned({0, 35, 14});
+}
+
+void door_wall(engine::Entity& wall, Vec3 center, Vec3 size) {
+  auto& m = wall.add<engine::Model>();
+  const float bottom = center.y - size.y / 2, top = center.y + size.y / 2;
+  const float front = center.z + size.z / 2;
+  m.box(center, size, kBrick);
+  // Courses of darker brick and a concrete coping.
+  for (float y = bottom + 0.8f; y < top - 0.5f; y += 1.2f)
+    m.box({center.x, y, front + 0.01f}, {size.x, 0.12f, 0.04f}, kBrickDark);
+  m.box({center.x, top + 0.15f, center.z}, {size.x + 0.3f, 0.3f, size.z + 0.3f}, kConcreteDark);
+  m.box({center.x, bottom + 0.3f, front + 0.03f}, {size.x, 0.6f, 0.08f}, kConcreteDark);
+}
+
+void door(engine::Entity& door, Vec3 bottom, float width, float height) {
+  auto& m = door.add<engine::Model>();
+  const float z = bottom.z;
+  // The frame, proud of the wall, and a lamp over it so the way through is seen from afar.
+  for (float side : {-1.0f, 1.0f})
+    m.box({bottom.x + side * (width / 2 + 0.2f), bottom.y + height / 2, z + 0.1f},
+          {0.4f, height + 0.2f, 0.3f}, kMetal);
+  m.box({bottom.x, bottom.y + height + 0.2f, z + 0.1f}, {width + 0.8f, 0.4f, 0.3f}, kMetal);
+  m.box({bottom.x, bottom.y + height + 0.75f, z + 0.15f}, {1.6f, 0.5f, 0.1f}, kDoor).glowing(1);
+  m.box({bottom.x, bottom.y + height / 2, z + 0.15f}, {width, height, 0.2f}, kDoor)
+      .named("kanat")
+      .glowing(0.3f)
+      .pivot_at({bottom.x - width / 2, bottom.y, z + 0.15f});
+  m.box({bottom.x + width * 0.35f, bottom.y + height * 0.48f, z + 0.3f}, {0.3f, 0.12f, 0.12f},
+        kSteel)
+      .child_of("kanat");
+  for (float y : {0.25f, 0.6f})
+    m.box({bottom.x, bottom.y + height * y, z + 0.27f}, {width * 0.9f, 0.12f, 0.04f}, kMetal)
+        .child_of("kanat");
+  m.hold("kanat", {0, -100, 0}).in_state("acik").fading(0.6f);
+}
+
+void axe(engine::Entity& axe) {
+  auto& m = axe.add<engine::Model>();
+  m.cylinder({0, 0.1f, 0}, 0.06f, 0.75f, kWood).named("sap").pivot_at({0, -0.25f, 0});
+  m.box({0.09f, 0.4f, 0}, {0.22f, 0.16f, 0.035f}, kMetal).child_of("sap");
+  m.box({0.21f, 0.4f, 0}, {0.05f, 0.2f, 0.04f}, kSteel).child_of("sap").glowing(0.2f);
+  m.box({0, -0.16f, 0}, {0.075f, 0.16f, 0.075f}, kRubber).child_of("sap");
+  m.hold("sap", {70, 0, 0}).in_state("vurus").fading(0.08f);
+}
+
+}  // namespace content::looks

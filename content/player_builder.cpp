@@ -1,0 +1,110 @@
+#include "content/player_builder.h"
+
+#include "content/hud.h"
+#include "content/layers.h"
+#include "content/templates.h"
+#include "engine/anim/anim_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/camera.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/label.h"
+#include "game/player/karakterozellikleri.h"
+#include "game/player/timer.h"
+
+namespace content {
+namespace {
+
+using namespace player_rig;
+using Cond = engine::AnimController::Condition;
+
+// Running, a stumble when hit or brushing an edge, the obstacle jump (which frees sideways
+// movement again as it lands) and the crash that ends the run.
+void add_animation(engine::Entity& e, game::karakterözellikleri& player) {
+  auto& anim = e.add<engine::AnimController>();
+  anim.states = {{"kosma", 0.6f, true},
+                 {"carpma", 0.4f, false},
+                 {"ziplama", 0.8f, false},
+                 {"duvar", 1.0f, false}};
+  const Cond crashed{Cond::BoolTrue, "duvaracarpma"};
+  anim.transitions = {
+      {"kosma", "duvar", {crashed}},
+      {"carpma", "duvar", {crashed}},
+      {"ziplama", "duvar", {crashed}},
+      {"duvar", "kosma", {{Cond::BoolFalse, "duvaracarpma"}}},
+      {"kosma", "ziplama", {{Cond::Trigger, "ziplama"}}},
+      {"kosma", "carpma", {{Cond::Trigger, "carpma"}}},
+      {"carpma", "kosma", {}, true},
+      {"ziplama", "kosma", {}, true},
+  };
+  anim.events = {{"ziplama", 0.7f,
+                  engine::Binding(player, &game::karakterözellikleri::YatayHareketAktiflestir)}};
+}
+
+void add_camera(engine::Scene& scene, engine::Entity& player, game::karakterözellikleri& k) {
+  engine::Entity& camera = scene.create("fpsCamera", &player);
+  camera.layer = layers::kPlayer;
+  camera.set_local_position({0, kEyeHeight, 0});
+  camera.set_local_rotation(engine::Quat::euler({kStartPitch, 0, 0}));
+  camera.add<engine::Camera>();
+  k.fpsCamera = camera;
+}
+
+}  // namespace
+
+engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Entity& chunk) {
+  engine::Entity& e = scene.create("Player");
+  e.tag = "Player";
+  e.layer = layers::kPlayer;
+  // The road's surface is under the capsule's bottom; the player faces down the road (-Z), so
+  // its right is world -X, the right of the view its camera shows.
+  e.set_position({road::kRoadCenterX, road::kRoadSurfaceY + kCapsuleHeight / 2, kStartZ});
+  e.set_rotation(engine::Quat::axis_angle(engine::Vec3::up(), 180));
+
+  auto& body = e.add<engine::RigidBody>();
+  body.mass = kMass;
+  body.drag = kDrag;
+  // Height and turning frozen: the road is flat and the capsule stays upright.
+  body.set_axis_locks(engine::axis_lock::kPositionY | engine::axis_lock::kRotation);
+  auto& capsule = e.add<engine::CapsuleCollider>();
+  capsule.set_radius(kCapsuleRadius);
+  capsule.set_height(kCapsuleHeight);
+
+  auto& sound = e.add<engine::AudioSource>();
+  sound.clip = "running";
+  sound.loop = true;
+  sound.volume = 0.6f;
+
+  auto& k = e.add<game::karakterözellikleri>();
+  k.runspeed = 150;
+  k.maxhp = 100;
+  k.sens = 10;
+  k.touchSensivity = 1;
+  k.damagescreen = hud.damage_overlay;
+  k.ölümekrani = hud.death_screen;
+  k.olmeekran = hud.death_screen;
+  k.canefekt = hud.armour_effect;
+  k.handgunammoefekt = hud.ammo_effect;
+  k.canlanmaefekt = hud.revive_effect;
+  k.cantext = hud.health;
+  k.colliderr = capsule;
+  k.spawnobject = chunk;
+  k.ziplamasesi = "jump";
+  k.metaldoorsound = "door";
+  k.pompalialma = "pick_up";
+  k.healsound = "heal";
+  k.kosmasound = "running";
+  add_animation(e, k);
+
+  auto& t = e.add<game::timer>();
+  t.süretext = hud.running_score;
+  t.highscoree = hud.high_score;
+  t.scorew = hud.final_score;
+
+  add_camera(scene, e, k);
+  add_melee(e);
+  return e;
+}
+
+}  // namespace content

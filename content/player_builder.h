@@ -1,0 +1,34 @@
+#pragma once
+// The player of the run, authored: body, capsule, animation, running sound, the player and
+// timer components, the first-person camera and the melee.
+namespace engine {
+class Entity;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+struct RunHud;
+
+namespace player_rig {
+// Mass and drag of the body. The steering force is runspeed x drag pixels, so a drag's push
+// grows with the forward speed and the player's path keeps its angle at every run speed; drag
+// over mass decides how far a 100-pixel drag carries it: about a lane, and quickly. The drag also
+// takes about a tenth off the forward run between two ticks.
+constexpr float kMass = 10;
+constexpr float kDrag = 5;
+// Where the run starts: on the road's centre line, just inside the first chunk and before its
+// chunk trigger, capsule resting on the road.
+constexpr float kStartZ = -170;
+constexpr float kCapsuleRadius = 0.5f;
+constexpr float kCapsuleHeight = 2;
+constexpr float kEyeHeight = 0.7f;  // above the capsule's centre
+// The camera starts tilted a little towards the road.
+constexpr float kStartPitch = 8;
+}  // namespace player_rig
+
+// Builds the player entity "Player" into `scene`, wired to the labels and screens of `hud`.
+// `chunk` is the chunk template the player streams the road with.
+engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Entity& chunk);
+
+}  // namespace content

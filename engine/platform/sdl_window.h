@@ -1,0 +1,39 @@
+#pragma once
+// The SDL2 window with its OpenGL 3.3 core context (functions through libepoxy).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/math/vec.h"
+
+namespace engine {
+
+class SdlWindow {
+ public:
+  // Starts SDL's video, opens a resizable window of `width` x `height` and makes a current
+  // OpenGL 3.3 core context with vsync when the driver allows it. Returns nullptr with the
+  // reason in `error`; `no_display` tells a missing display apart from other failures.
+  static std::unique_ptr<SdlWindow> open(const char* title, int width, int height,
+                                         std::string& error, bool& no_display);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // The framebuffer size in pixels (what the game calls the screen).
+  Vec2 pixel_size() const;
+  // A point in window coordinates (mouse events) to framebuffer pixels.
+  Vec2 to_pixels(Vec2 window_point) const;
+  Uint32 id() const { return SDL_GetWindowID(window_); }
+  bool vsync() const { return vsync_; }
+  void toggle_fullscreen();
+  void swap() { SDL_GL_SwapWindow(window_); }
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace engine

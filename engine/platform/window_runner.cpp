@@ -1,0 +1,154 @@
+#include "engine/platform/window_runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/look/render_stats.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/platform/window_audio.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+
+// Game time sums 32-bit frame lengths; a run of exactly `seconds` must not need one more frame.
+constexpr double kTimeSlack = 1e-6;
+
+class Clock {
+ public:
+  Clock() : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) { restart(); }
+  void restart() { last_ = SDL_GetPerformanceCounter(); }
+  // Seconds since the previous call (or restart).
+  double lap() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double s = static_cast<double>(now - last_) / frequency_;
+    last_ = now;
+    return s;
+  }
+
+ private:
+  double frequency_;
+  Uint64 last_ = 0;
+};
+
+engine::RenderStats& stats_of(engine::Engine& engine) {
+  if (auto* s = engine.service<engine::RenderStats>()) return *s;
+  // Lives on after the window closes, so the app can still put the figures in its dump.
+  static engine::RenderStats window_stats;
+  engine.provide(&window_stats);
+  return window_stats;
+}
+
+void record_frame_time(engine::RenderStats& stats, double seconds) {
+  float ms = static_cast<float>(seconds * 1000.0);
+  stats.frame_ms = stats.frames == 0 ? ms : stats.frame_ms * 0.9f + ms * 0.1f;
+  stats.fps = stats.frame_ms > 0 ? 1000.0f / stats.frame_ms : 0.0f;
+}
+
+// Waits out the rest of a frame of `fps` when vsync does not pace the loop.
+void pace(double frame_start_seconds_ago, int fps) {
+  double rest = 1.0 / std::max(fps, 1) - frame_start_seconds_ago;
+  if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+}
+
+}  // namespace
+
+int run_window(engine::Engine& engine, const WindowOptions& options) {
+  std::string error;
+  bool no_display = false;
+  Vec2 start = engine.screen_size();
+  auto window = engine::SdlWindow::open(options.title.c_str(), static_cast<int>(start.x),
+                                        static_cast<int>(start.y), error, no_display);
+  if (!window) {
+    if (no_display)
+      std::cerr << "no display (" << error
+                << "): use --headless or run under a virtual display (xvfb-run)\n";
+    else
+      std::cerr << error << ": use --headless or run under a virtual display (xvfb-run)\n";
+    return 2;
+  }
+  engine::Renderer renderer;
+  if (!renderer.init(error)) {
+    std::cerr << "cannot draw in this window: " << error << '\n';
+    return 2;
+  }
+  engine::WindowAudio audio(engine);
+  engine::SdlInput input(*window);
+  engine::RenderStats& stats = stats_of(engine);
+
+  // Focus events under a virtual display come and go at random; timed runs ignore them. Timed
+  // runs also step fixed frames of 1/fps, so the same seed gives the same screenshot however
+  // fast the machine draws.
+  const bool timed = options.seconds || options.screenshot;
+  const bool pause_on_focus = !timed;
+  const float fixed_dt = 1.0f / static_cast<float>(std::max(options.fps, 1));
+  bool paused = false;
+  engine::FrameOverlays overlays;
+  Clock frame_clock, pace_clock;
+  int code = 0;
+
+  for (;;) {
+    pace_clock.restart();
+    engine::WindowEvents ev;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input.handle(e, paused, engine.input(), ev);
+    if (ev.quit) break;
+    if (ev.toggle_fullscreen) window->toggle_fullscreen();
+    if (ev.toggle_stats) overlays.stats = !overlays.stats;
+    if (ev.toggle_mute) audio.toggle_mute();
+    bool pause = paused;
+    if (ev.toggle_pause) pause = !paused;
+    if (ev.lost_focus && pause_on_focus) pause = true;
+    if (paused && ev.resume) pause = false;
+    if (pause != paused) {
+      paused = pause;
+      audio.set_paused(paused);
+      // Nothing pressed or held before or during the pause reaches the next frame.
+      engine.input().clear();
+      input.reset();
+    }
+    overlays.paused = paused;
+
+    double wall = frame_clock.lap();
+    record_frame_time(stats, wall);
+    Vec2 screen = window->pixel_size();
+    if (!paused) {
+      engine.set_screen_size(screen);
+      engine.step(timed ? fixed_dt : static_cast<float>(wall));
+      if (auto quit = engine.scenes().quit_requested()) {
+        code = *quit;
+        break;
+      }
+    }
+    if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
+      audio.frame(cam->entity().position());
+    float dt = paused ? 0.0f : engine.time().dt;
+    renderer.draw(engine.scene(), screen, engine.time().game_time(), dt, overlays, stats);
+    if (options.seconds && engine.time().now + kTimeSlack >= *options.seconds) break;
+    window->swap();
+    if (!window->vsync() || paused) pace(pace_clock.lap(), options.fps);
+  }
+
+  if (options.screenshot) {
+    // The frame as it stands at the end (pause screen included), drawn again so that it is
+    // whole in the back buffer.
+    Vec2 screen = window->pixel_size();
+    renderer.draw(engine.scene(), screen, engine.time().game_time(), 0, overlays, stats);
+    if (!engine::write_screenshot(*options.screenshot, screen, error)) {
+      std::cerr << error << '\n';
+      return 2;
+    }
+  }
+  return code;
+}
+
+}  // namespace platform
