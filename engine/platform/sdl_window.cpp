@@ -8,10 +8,15 @@ namespace {
 
 // SDL falls back to drivers that draw nowhere (offscreen, dummy) when there is no display; a
 // window nobody can see is no window. A driver named in SDL_VIDEODRIVER is taken as chosen.
+bool set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
 bool display_available() {
-  if (std::getenv("SDL_VIDEODRIVER")) return true;
+  if (set("SDL_VIDEODRIVER")) return true;
 #ifdef __linux__
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
 #endif
   return true;
 }
@@ -23,6 +28,24 @@ bool draws_nowhere(const char* driver) {
 
 }  // namespace
 
+bool SdlWindow::display_reachable(std::string& error) {
+  if (!display_available()) {
+    error = "no DISPLAY or WAYLAND_DISPLAY";
+    return false;
+  }
+  // Video stays up once started (see the destructor), so a later open() finds it running.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (!set("SDL_VIDEODRIVER") && draws_nowhere(SDL_GetCurrentVideoDriver())) {
+    error = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int height,
                                            std::string& error, bool& no_display) {
   no_display = false;
@@ -31,19 +54,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int hei
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (!display_available()) {
-    error = "no DISPLAY or WAYLAND_DISPLAY";
-    no_display = true;
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    no_display = true;
-    return nullptr;
-  }
-  if (!std::getenv("SDL_VIDEODRIVER") && draws_nowhere(SDL_GetCurrentVideoDriver())) {
-    error = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!display_reachable(error)) {
     no_display = true;
     return nullptr;
   }

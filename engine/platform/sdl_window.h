@@ -16,6 +16,9 @@ class SdlWindow {
   // reason in `error`; `no_display` tells a missing display apart from other failures.
   static std::unique_ptr<SdlWindow> open(const char* title, int width, int height,
                                          std::string& error, bool& no_display);
+  // Whether a window could be shown at all (a display to draw on), without opening one. On
+  // false, `error` says what is missing.
+  static bool display_reachable(std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -62,6 +62,13 @@ void pace(double frame_start_seconds_ago, int fps) {
 
 }  // namespace
 
+bool window_possible(std::string& message) {
+  std::string error;
+  if (engine::SdlWindow::display_reachable(error)) return true;
+  message = "no display (" + error + "): use --headless or run under a virtual display (xvfb-run)";
+  return false;
+}
+
 int run_window(engine::Engine& engine, const WindowOptions& options) {
   std::string error;
   bool no_display = false;
@@ -123,7 +130,9 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     Vec2 screen = window->pixel_size();
     if (!paused) {
       engine.set_screen_size(screen);
-      engine.step(timed ? fixed_dt : static_cast<float>(wall));
+      const float dt = timed ? fixed_dt : static_cast<float>(wall);
+      if (options.before_step) options.before_step(engine, dt);
+      engine.step(dt);
       if (auto quit = engine.scenes().quit_requested()) {
         code = *quit;
         break;

@@ -3,6 +3,7 @@
 // mouse input and sound, until the game quits, the window closes or `seconds` have passed.
 // Frames follow the wall clock; a run with `seconds` or `screenshot` steps fixed frames of
 // 1/fps instead, so that it is repeatable, and never pauses when the window loses focus.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,13 @@ struct WindowOptions {
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
   int fps = 60;                           // pacing without vsync; the frame length of timed runs
   std::string title;                      // the window's title bar
+  // Called before every frame step with that step's dt (an autopilot feeding input).
+  std::function<void(engine::Engine&, float)> before_step;
 };
+
+// Whether a window can be opened here, so a caller can refuse before touching anything. On
+// false, `message` is the one line run_window() would print.
+bool window_possible(std::string& message);
 
 // Returns the exit code: 0, the game's own quit code, or 2 when no window can be opened (after
 // one line on stderr suggesting --headless or a virtual display).

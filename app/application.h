@@ -1,0 +1,32 @@
+#pragma once
+// The program `zombierun`: checks the whole command line, then builds the engine and runs the
+// game in a window or headless. Kept apart from main() so tests can run it with scenes of their
+// own.
+#include <functional>
+#include <iosfwd>
+
+#include "app/options.h"
+#include "app/state_dump.h"
+
+namespace engine {
+class SceneLoader;
+}
+
+namespace app {
+
+// What the game brings: its scenes by index and its part of the dump.
+struct Game {
+  std::function<void(engine::SceneLoader&)> register_scenes;
+  GameDumper dump_game;
+};
+
+// Parses `argv` and runs; returns the exit code. Every bad input (flag, scene index, script,
+// log or dump path) is one line on `err` and exit code 2 before the store is opened or any
+// file is written.
+int run_zombierun(int argc, const char* const* argv, const Game& game, std::ostream& out,
+                  std::ostream& err);
+
+// The same with the flags already parsed.
+int run_zombierun(const Options& options, const Game& game, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// The autopilot of `--autopilot`: plays the run like a sensible player, through input alone.
+// Each frame it looks at the scene (the "Player"-tagged entity, the doors "kapi" and the zombie
+// hands "sagel" ahead), picks the X to run at, and drags finger 0 sideways by as much as gets
+// the player there without swinging past; it taps the primary button to swing the axe at a
+// zombie just ahead. It writes nothing but input, and logs nothing.
+#include <optional>
+
+#include "engine/math/vec.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Autopilot {
+ public:
+  // Queues this frame's input into `engine.input()`; call it just before `engine.step(dt)`,
+  // with the same dt. Without an active "Player"-tagged entity it feeds nothing.
+  void feed(engine::Engine& engine, float dt);
+
+  // The world X it steered for in the last frame it fed, if any.
+  std::optional<float> target() const { return target_; }
+
+ private:
+  // Finger 0, held down from the first frame with a player: where it is on the screen.
+  bool finger_down(engine::Engine& engine) const;
+  void press_finger(engine::Engine& engine);
+  void drag(engine::Engine& engine, float pixels);
+
+  engine::Vec2 finger_{};
+  std::optional<float> target_;
+  double next_swing_ = 0;  // game time from which the axe may be swung again
+};
+
+}  // namespace app

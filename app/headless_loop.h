@@ -1,0 +1,27 @@
+#pragma once
+// The headless frame loop: fixed frame time, scripted input or the autopilot's, no window and
+// no sound.
+#include <iosfwd>
+#include <optional>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Autopilot;
+class ScriptPlayer;
+
+struct HeadlessRun {
+  int fps = 60;                   // each frame is 1/fps seconds of game time
+  std::optional<double> seconds;  // stop once this much game time has run
+  double limit = 600;             // the stop when `seconds` is not given
+};
+
+// Steps `engine` until the game quits or the time is up, feeding `script` and then `autopilot`
+// (each if given) before each frame. Returns the game's quit code, or 0 when the time ran out.
+int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
+                 std::ostream& err, Autopilot* autopilot = nullptr);
+
+}  // namespace app

@@ -1,0 +1,188 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace app {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+// A word of the grammar and what it stands for.
+template <class T>
+struct Word {
+  std::string_view text;
+  T value;
+};
+constexpr Word<Kind> kTouchPhases[] = {{"down", Kind::TouchDown},
+                                       {"move", Kind::TouchMove},
+                                       {"up", Kind::TouchUp},
+                                       {"cancel", Kind::TouchCancel}};
+constexpr Word<Kind> kKeyMoves[] = {{"down", Kind::KeyDown}, {"up", Kind::KeyUp}};
+constexpr Word<Kind> kMouseMoves[] = {{"down", Kind::MouseDown}, {"up", Kind::MouseUp}};
+constexpr Word<engine::Key> kKeys[] = {
+    {"space", engine::Key::Space},   {"lshift", engine::Key::LeftShift},
+    {"escape", engine::Key::Escape}, {"f3", engine::Key::F3},
+    {"f11", engine::Key::F11},       {"m", engine::Key::M}};
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+template <class T>
+bool read_number(std::string_view text, T& out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+  return true;
+}
+
+// Reads one line word by word and remembers what was expected where it went wrong.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view line) : rest_(line) {}
+
+  std::string_view word() {
+    skip_blanks();
+    std::size_t n = 0;
+    while (n < rest_.size() && !is_blank(rest_[n])) ++n;
+    std::string_view w = rest_.substr(0, n);
+    rest_.remove_prefix(n);
+    return w;
+  }
+  // Everything left, without the blanks around it (a button name may hold spaces).
+  std::string_view remainder() {
+    skip_blanks();
+    while (!rest_.empty() && is_blank(rest_.back())) rest_.remove_suffix(1);
+    return std::exchange(rest_, std::string_view());
+  }
+  bool fail(std::string_view expected, std::string_view got) {
+    error = "expected " + std::string(expected) +
+            (got.empty() ? ", got the end of the line" : ", got '" + std::string(got) + "'");
+    return false;
+  }
+
+  std::string error;
+
+ private:
+  void skip_blanks() {
+    while (!rest_.empty() && is_blank(rest_.front())) rest_.remove_prefix(1);
+  }
+  std::string_view rest_;
+};
+
+bool read_pixels(LineReader& in, engine::Vec2& out, std::string_view what) {
+  for (float* v : {&out.x, &out.y}) {
+    const std::string_view w = in.word();
+    if (!read_number(w, *v)) return in.fail(what, w);
+  }
+  return true;
+}
+
+// Reads a word that must be one of `words`; `expected` lists them for the error.
+template <class T, std::size_t N>
+bool read_word_of(LineReader& in, const Word<T> (&words)[N], T& out, std::string_view expected) {
+  const std::string_view w = in.word();
+  for (const Word<T>& candidate : words) {
+    if (candidate.text != w) continue;
+    out = candidate.value;
+    return true;
+  }
+  return in.fail(expected, w);
+}
+
+bool read_touch(LineReader& in, ScriptEvent& ev) {
+  if (!read_word_of(in, kTouchPhases, ev.kind, "'down', 'move', 'up' or 'cancel' after 'touch'"))
+    return false;
+  const std::string_view id = in.word();
+  if (!read_number(id, ev.finger) || ev.finger < 0)
+    return in.fail("a finger id (a whole number, 0 or more)", id);
+  if (ev.kind == Kind::TouchCancel) return true;
+  return read_pixels(in, ev.pixels, "a touch position: x y in pixels");
+}
+
+bool read_key(LineReader& in, ScriptEvent& ev) {
+  return read_word_of(in, kKeyMoves, ev.kind, "'down' or 'up' after 'key'") &&
+         read_word_of(in, kKeys, ev.key, "a key: space, lshift, escape, f3, f11 or m");
+}
+
+bool read_button(LineReader& in, ScriptEvent& ev, std::string_view verb) {
+  ev.button = std::string(in.remainder());
+  if (ev.button.empty()) return in.fail("a button name after '" + std::string(verb) + "'", "");
+  return true;
+}
+
+bool read_event(LineReader& in, ScriptEvent& ev) {
+  const std::string_view time = in.word();
+  if (!read_number(time, ev.time) || ev.time < 0)
+    return in.fail("a time in game seconds (a number, 0 or more)", time);
+  const std::string_view verb = in.word();
+  bool ok = false;
+  if (verb == "touch") {
+    ok = read_touch(in, ev);
+  } else if (verb == "key") {
+    ok = read_key(in, ev);
+  } else if (verb == "mouse") {
+    ok = read_word_of(in, kMouseMoves, ev.kind, "'down' or 'up' after 'mouse'");
+  } else if (verb == "pointer") {
+    ev.kind = Kind::Pointer;
+    ok = read_pixels(in, ev.pixels, "pointer movement: dx dy in pixels");
+  } else if (verb == "press" || verb == "release" || verb == "click") {
+    ev.kind = verb == "press" ? Kind::Press : verb == "release" ? Kind::Release : Kind::Click;
+    ok = read_button(in, ev, verb);
+  } else {
+    return in.fail("an event: touch, key, mouse, pointer, press, release or click", verb);
+  }
+  if (!ok) return false;
+  const std::string_view extra = in.word();
+  if (!extra.empty()) return in.fail("the end of the line", extra);
+  return true;
+}
+
+}  // namespace
+
+ScriptParse parse_script(std::string_view text, std::string_view source) {
+  ScriptParse out;
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++number;
+    LineReader in(line);
+    LineReader probe(line);
+    const std::string_view first = probe.word();
+    if (first.empty() || first.front() == '#') continue;
+    ScriptEvent ev;
+    ev.line = number;
+    if (!read_event(in, ev)) {
+      out.events.clear();
+      out.error = std::string(source) + ":" + std::to_string(number) + ": " + in.error;
+      return out;
+    }
+    out.events.push_back(std::move(ev));
+  }
+  std::stable_sort(out.events.begin(), out.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+  return out;
+}
+
+ScriptParse load_script(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
+  std::ostringstream text;
+  if (file.is_open()) text << file.rdbuf();
+  if (!file.is_open() || file.bad()) {
+    ScriptParse out;
+    out.error = "cannot read the script " + path.string();
+    return out;
+  }
+  return parse_script(text.str(), path.string());
+}
+
+}  // namespace app

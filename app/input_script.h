@@ -1,0 +1,48 @@
+#pragma once
+// Timed input for headless runs: one event a line, at a time in game seconds (docs/script.md).
+// A script is parsed whole before the run, so every bad line is found before anything runs.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/math/vec.h"
+
+namespace app {
+
+struct ScriptEvent {
+  enum class Kind {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseUp,
+    Pointer,
+    Press,
+    Release,
+    Click,
+  };
+  double time = 0;  // game seconds
+  Kind kind = Kind::TouchDown;
+  int finger = 0;       // touch events
+  engine::Vec2 pixels;  // touch position, or pointer movement
+  engine::Key key = engine::Key::Space;
+  std::string button;  // press, release, click: a name or a parent/name path
+  int line = 0;        // where it was written, for reports during the run
+};
+
+struct ScriptParse {
+  std::vector<ScriptEvent> events;  // sorted by time; lines with equal times keep their order
+  std::string error;                // "" on success, else "<source>:<line>: expected ..."
+};
+
+// Parses a whole script; stops at the first bad line. `source` names it in the error.
+ScriptParse parse_script(std::string_view text, std::string_view source);
+// Reads and parses the script at `path`; a missing or unreadable file is an error too.
+ScriptParse load_script(const std::filesystem::path& path);
+
+}  // namespace app

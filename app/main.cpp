@@ -1,0 +1,10 @@
+// zombierun: the game, in a window or headless (see docs/cli.md).
+#include <iostream>
+
+#include "app/application.h"
+#include "content/content.h"
+
+int main(int argc, char** argv) {
+  const app::Game game{content::register_scenes, content::dump_game_state};
+  return app::run_zombierun(argc, argv, game, std::cout, std::cerr);
+}

@@ -1,0 +1,91 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <type_traits>
+
+#include <CLI/CLI.hpp>
+
+#include "app/error_line.h"
+
+namespace app {
+namespace {
+
+// A check that `text` is a whole number of type T (or a finite one, for floating types) within
+// [lo, hi]. CLI11's own checks would let "inf" end no run and say little about what was wanted.
+template <class T>
+CLI::Validator number(std::string what, T lo, T hi) {
+  return CLI::Validator(
+      [what, lo, hi](std::string& text) {
+        T v{};
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        bool ok = ec == std::errc() && end == text.data() + text.size() && v >= lo && v <= hi;
+        if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(v);
+        return ok ? std::string() : "expected " + what + ", got '" + text + "'";
+      },
+      "");
+}
+
+void define_flags(CLI::App& cli, Options& o) {
+  constexpr auto kMaxInt = std::numeric_limits<int>::max();
+  cli.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed frame time");
+  cli.add_option("--scene", o.scene, "Start in scene N (default: 0, or the lowest scene built)")
+      ->type_name("N")
+      ->check(number("a scene index (a whole number, 0 or more)", 0, kMaxInt));
+  cli.add_option("--seconds", o.seconds,
+                 "Stop after T seconds of game time (headless default: when the game quits, but "
+                 "at most 600)")
+      ->type_name("T")
+      ->check(number("seconds of game time (a number, 0 or more)", 0.0,
+                     std::numeric_limits<double>::max()));
+  cli.add_option("--fps", o.fps, "Frames per second; a headless frame is exactly 1/F seconds")
+      ->type_name("F")
+      ->capture_default_str()
+      ->check(number("frames per second (a whole number from 1 to 1000)", 1, 1000));
+  cli.add_option("--seed", o.seed, "Seed of the game's random numbers; the same seed, the same run")
+      ->type_name("S")
+      ->capture_default_str()
+      ->check(number("a seed (a whole number from 0 to 4294967295)", std::uint32_t{0},
+                     std::numeric_limits<std::uint32_t>::max()));
+  cli.add_option("--data-dir", o.data_dir,
+                 "Keep progress in DIR/progress.db (DIR made if missing) instead of "
+                 "$XDG_DATA_HOME/zombierun/progress.db")
+      ->type_name("DIR");
+  cli.add_option("--log", o.log,
+                 "Write the game's debug log to FILE, or to stdout with '-' (default: dropped)")
+      ->type_name("FILE");
+  cli.add_option("--script", o.script, "Play timed input from FILE, headless (docs/script.md)")
+      ->type_name("FILE");
+  cli.add_option("--dump", o.dump, "Write the game's state as JSON to FILE at exit")
+      ->type_name("FILE");
+  cli.add_flag("--autopilot", o.autopilot,
+               "Play the run by itself: steer for the doors and around zombies, swing the axe "
+               "(headless)");
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG FILE (window only)")
+      ->type_name("FILE")
+      ->excludes(cli.get_option("--headless"));
+}
+
+}  // namespace
+
+ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out,
+                            std::ostream& err) {
+  Options options;
+  CLI::App cli("Zombie Run: a first-person endless-runner shooter.", "zombierun");
+  define_flags(cli, options);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::ParseError& e) {
+    // CLI11 prints the error and a hint on two lines; the game's errors are one line each.
+    print_error(err, std::string(e.what()) + " (see --help)");
+    return {std::nullopt, 2};
+  }
+  return {options, 0};
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of `zombierun`, parsed with CLI11.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> scene;       // none: scene 0, or the lowest registered index
+  std::optional<double> seconds;  // game seconds to run; none: until the game quits
+  int fps = 60;                   // headless: fixed dt = 1/fps
+  std::uint32_t seed = 1;         // the same seed gives the same run
+  std::optional<std::string> data_dir;
+  std::optional<std::string> log;  // "-" for stdout; none: the debug log is dropped
+  std::optional<std::string> script;
+  std::optional<std::string> dump;
+  bool autopilot = false;
+  std::optional<std::string> screenshot;
+};
+
+// Without --seconds a headless run stops at the latest after this much game time, so a game
+// that never quits cannot hang a test or a simulation.
+inline constexpr double kHeadlessSecondsLimit = 600;
+
+struct ParsedOptions {
+  std::optional<Options> options;  // set when the program should run
+  int exit_code = 0;               // otherwise: 0 after --help, 2 after an error
+};
+
+// Parses the flags. --help prints the usage on `out`; a bad flag or value prints one line on
+// `err` and gives exit code 2. Nothing else is checked or touched here.
+ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out,
+                            std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/state_dump.h"
+
+#include <fstream>
+#include <map>
+
+#include "app/error_line.h"
+#include "engine/core/engine.h"
+#include "engine/log/json_float.h"
+#include "engine/look/render_stats.h"
+#include "engine/ui/button_names.h"
+#include "engine/ui/label.h"
+
+namespace app {
+namespace {
+
+// Labels by entity name; where names repeat, by path; where even paths repeat, the later ones
+// by path and their place among the namesakes in creation order ("Zombie/hp[2]").
+nlohmann::json labels(const engine::Scene& scene) {
+  const std::vector<engine::Label*> all = scene.all<engine::Label>();
+  std::map<std::string, int> names;
+  for (const engine::Label* l : all) ++names[l->entity().name];
+  nlohmann::json out = nlohmann::json::object();
+  std::map<std::string, int> paths;
+  for (const engine::Label* l : all) {
+    const engine::Entity& e = l->entity();
+    std::string key = names[e.name] == 1 ? e.name : engine::entity_path(e);
+    if (const int seen = paths[key]++; seen > 0) key += "[" + std::to_string(seen + 1) + "]";
+    out[key] = l->text;
+  }
+  return out;
+}
+
+nlohmann::json tags(const engine::Scene& scene) {
+  nlohmann::json out = nlohmann::json::object();
+  scene.for_each_entity([&](const engine::Entity& e) {
+    if (e.tag.empty()) return;
+    auto& n = out[e.tag];
+    n = n.is_null() ? 1 : n.get<int>() + 1;
+  });
+  return out;
+}
+
+}  // namespace
+
+nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game) {
+  nlohmann::json state;
+  state["scene"] = engine.scenes().active_index();
+  state["time"] = engine::json_float(engine.time().game_time());
+  state["frames"] = engine.time().frame;
+  state["labels"] = labels(engine.scene());
+  state["tags"] = tags(engine.scene());
+  state["game"] = nlohmann::json::object();
+  if (dump_game) dump_game(engine, state["game"]);
+  // Only a window run draws; its figures show whether drawing keeps up with a busy road.
+  if (const auto* r = engine.service<engine::RenderStats>()) {
+    state["render"] = {{"draw_calls", r->draw_calls},
+                       {"peak_draw_calls", r->peak_draw_calls},
+                       {"instances", r->instances},
+                       {"peak_instances", r->peak_instances},
+                       {"frames_drawn", r->frames}};
+  }
+  return state;
+}
+
+bool write_dump(const std::filesystem::path& path, const nlohmann::json& state, std::ostream& err) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << state.dump(2) << '\n';
+  out.close();
+  if (!out) {
+    print_error(err, "cannot write the dump " + path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The JSON state a run leaves behind (--dump): where the game stands, for tests and simulations.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Fills the "game" section with the game's own state.
+using GameDumper = std::function<void(engine::Engine&, nlohmann::json&)>;
+
+// The scene index, game time, frames run, every label's text by entity name (by path where
+// names repeat), the number of entities for each non-empty tag, and `game` from `dump_game`.
+nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game);
+
+// Writes `state` to `path`; returns false after one line on `err` if it cannot be written.
+bool write_dump(const std::filesystem::path& path, const nlohmann::json& state, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,126 @@
+// The script grammar: every event form, ordering, and the error for each kind of bad line.
+#include "app/input_script.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app_test_support.h"
+
+namespace app {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+TEST(InputScript, ReadsEveryEventForm) {
+  const ScriptParse p = parse_script(
+      "0 touch down 0 640 360\n"
+      "0.1 touch move 1 700.5 -20\n"
+      "0.2 touch up 0 700 360\n"
+      "0.3 touch cancel 1\n"
+      "0.4 key down lshift\n"
+      "0.5 key up f11\n"
+      "0.6 mouse down\n"
+      "0.7 mouse up\n"
+      "0.8 pointer 0 -20\n"
+      "0.9 press fire\n"
+      "1e0 release fire\n"
+      "1.1 click shotgun/reload\n",
+      "s.txt");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.events.size(), 12u);
+  const Kind kinds[] = {Kind::TouchDown, Kind::TouchMove, Kind::TouchUp,   Kind::TouchCancel,
+                        Kind::KeyDown,   Kind::KeyUp,     Kind::MouseDown, Kind::MouseUp,
+                        Kind::Pointer,   Kind::Press,     Kind::Release,   Kind::Click};
+  for (std::size_t i = 0; i < p.events.size(); ++i) {
+    EXPECT_EQ(p.events[i].kind, kinds[i]) << i;
+    EXPECT_EQ(p.events[i].line, static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(p.events[1].finger, 1);
+  EXPECT_EQ(p.events[1].pixels, (engine::Vec2{700.5f, -20}));
+  EXPECT_EQ(p.events[3].finger, 1);
+  EXPECT_EQ(p.events[4].key, engine::Key::LeftShift);
+  EXPECT_EQ(p.events[5].key, engine::Key::F11);
+  EXPECT_EQ(p.events[8].pixels, (engine::Vec2{0, -20}));
+  EXPECT_EQ(p.events[10].time, 1.0);
+  EXPECT_EQ(p.events[11].button, "shotgun/reload");
+}
+
+TEST(InputScript, SkipsCommentsAndBlanksAndKeepsTheOrderOfEqualTimes) {
+  const ScriptParse p = parse_script(
+      "# a run\r\n"
+      "\r\n"
+      "   # indented comment\n"
+      "2\tkey down space\r\n"
+      "1 click Play Again  \n"
+      "2 key up space\n"
+      "2 key down m",  // no line break at the end
+      "s.txt");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.events.size(), 4u);
+  EXPECT_EQ(p.events[0].button, "Play Again") << "a name is the rest of the line, trimmed";
+  EXPECT_EQ(p.events[0].line, 5);
+  EXPECT_EQ(p.events[1].kind, Kind::KeyDown);
+  EXPECT_EQ(p.events[1].line, 4);
+  EXPECT_EQ(p.events[2].kind, Kind::KeyUp);
+  EXPECT_EQ(p.events[3].key, engine::Key::M);
+}
+
+TEST(InputScript, ABadLineNamesItsNumberAndWhatWasExpected) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"soon key down space",
+       "s.txt:1: expected a time in game seconds (a number, 0 or more), "
+       "got 'soon'"},
+      {"-1 mouse down", "s.txt:1: expected a time in game seconds (a number, 0 or more), got '-1'"},
+      {"inf mouse down", "got 'inf'"},
+      {"# ok\n\n1 jump",
+       "s.txt:3: expected an event: touch, key, mouse, pointer, press, release "
+       "or click, got 'jump'"},
+      {"1",
+       "s.txt:1: expected an event: touch, key, mouse, pointer, press, release or click, "
+       "got the end of the line"},
+      {"1 touch hold 0 1 1", "expected 'down', 'move', 'up' or 'cancel' after 'touch', got 'hold'"},
+      {"1 touch down -1 1 1", "expected a finger id (a whole number, 0 or more), got '-1'"},
+      {"1 touch down 0.5 1 1", "got '0.5'"},
+      {"1 touch down 0 640",
+       "s.txt:1: expected a touch position: x y in pixels, got the end of "
+       "the line"},
+      {"1 touch move 0 640 nan", "got 'nan'"},
+      {"1 touch up 0 1 2 3", "expected the end of the line, got '3'"},
+      {"1 touch cancel 0 5 5", "expected the end of the line, got '5'"},
+      {"1 key down enter", "expected a key: space, lshift, escape, f3, f11 or m, got 'enter'"},
+      {"1 key down Space", "got 'Space'"},
+      {"1 key press space", "expected 'down' or 'up' after 'key', got 'press'"},
+      {"1 mouse click", "expected 'down' or 'up' after 'mouse', got 'click'"},
+      {"1 mouse down now", "expected the end of the line, got 'now'"},
+      {"1 pointer 5", "expected pointer movement: dx dy in pixels, got the end of the line"},
+      {"1 click   ", "expected a button name after 'click', got the end of the line"},
+      {"1 key down space\n2 key up space\n3 press",
+       "s.txt:3: expected a button name after "
+       "'press'"},
+  };
+  for (const auto& c : cases) {
+    const ScriptParse p = parse_script(c.text, "s.txt");
+    EXPECT_NE(p.error.find(c.error), std::string::npos) << c.text << "\n-> " << p.error;
+    EXPECT_TRUE(p.events.empty()) << c.text;
+  }
+}
+
+TEST(InputScript, AMissingOrUnreadableFileIsAnError) {
+  testing::ScratchDir dir;
+  EXPECT_EQ(load_script(dir / "none.txt").error,
+            "cannot read the script " + (dir / "none.txt").string());
+  EXPECT_EQ(load_script(dir.path()).error, "cannot read the script " + dir.path().string());
+  testing::write_bytes(dir / "ok.txt", "0.5 key down space\n");
+  const ScriptParse ok = load_script(dir / "ok.txt");
+  EXPECT_EQ(ok.error, "");
+  EXPECT_EQ(ok.events.size(), 1u);
+  testing::write_bytes(dir / "bad.txt", "0.5 key down space\n0.6 key down q\n");
+  EXPECT_EQ(load_script(dir / "bad.txt").error.rfind((dir / "bad.txt").string() + ":2: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace app

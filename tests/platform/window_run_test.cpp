@@ -1,0 +1,104 @@
+// The real game in a window under a virtual display: the run scene's screenshot shows sky, road
+// and HUD, and without any display the game says so and stops.
+#if ZOMBIERUN_HAS_WINDOW && ZR_WINDOW_LIBRARY
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "tests/engine/store/store_test_support.h"
+#include "tests/platform/child_process.h"
+
+namespace {
+
+using platform_test::run_program;
+
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    unsigned char* p = stbi_load(path.c_str(), &w_, &h_, nullptr, 3);
+    if (p) pixels_.assign(p, p + static_cast<std::size_t>(w_) * h_ * 3);
+    stbi_image_free(p);
+  }
+  bool empty() const { return pixels_.empty(); }
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // The fraction of a region's pixels (RGB bytes) for which `is` holds; the region in fractions
+  // of the picture.
+  template <class F>
+  float share(float x0, float y0, float x1, float y1, F is) const {
+    int n = 0, all = 0;
+    for (int y = static_cast<int>(y0 * h_); y < static_cast<int>(y1 * h_); ++y)
+      for (int x = static_cast<int>(x0 * w_); x < static_cast<int>(x1 * w_); ++x, ++all)
+        n += is(&pixels_[(static_cast<std::size_t>(y) * w_ + x) * 3]) ? 1 : 0;
+    return all ? static_cast<float>(n) / static_cast<float>(all) : 0.0f;
+  }
+  // How many colours the picture has, counted at 4 bits a channel.
+  int colours() const {
+    std::set<int> seen;
+    for (std::size_t i = 0; i + 2 < pixels_.size(); i += 3)
+      seen.insert((pixels_[i] >> 4) << 8 | (pixels_[i + 1] >> 4) << 4 | pixels_[i + 2] >> 4);
+    return static_cast<int>(seen.size());
+  }
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<unsigned char> pixels_;
+};
+
+TEST(WindowRun, TheRunSceneShowsSkyRoadAndHud) {
+  if (!platform_test::xvfb_installed())
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
+  engine::testing::TempDir dir;
+  platform_test::VirtualDisplay display(1280, 720);
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string shot = (dir / "run.png").string();
+  auto run = run_program({ZOMBIERUN_EXE, "--scene", "2", "--seconds", "3", "--screenshot", shot,
+                          "--data-dir", dir.path().string()},
+                         {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}}, 120);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+
+  Picture picture(shot);
+  ASSERT_FALSE(picture.empty()) << "no PNG at " << shot;
+  EXPECT_EQ(picture.width(), 1280);
+  EXPECT_EQ(picture.height(), 720);
+  // Not blank: a lit, fogged road under a sky gradient has many shades.
+  EXPECT_GT(picture.colours(), 40);
+  // Blue sky over the road, dark asphalt under it, whatever stands where this time.
+  auto bluish = [](const unsigned char* p) { return p[2] > 90 && p[2] > p[0] + 10; };
+  auto asphalt = [](const unsigned char* p) {
+    int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+    return hi - lo < 30 && hi > 20 && hi < 110;
+  };
+  EXPECT_GT(picture.share(0, 0, 1, 0.2f, bluish), 0.05f) << "no sky at the top";
+  EXPECT_GT(picture.share(0, 0.8f, 1, 1, asphalt), 0.25f) << "no road at the bottom";
+  // The HUD's white numbers across the top.
+  auto white = [](const unsigned char* p) { return std::min({p[0], p[1], p[2]}) > 225; };
+  EXPECT_GT(picture.share(0, 0, 1, 0.13f, white), 0.003f) << "no HUD text at the top";
+  if (HasFailure()) {
+    const std::string kept = testing::TempDir() + "window_run_test.png";
+    std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the screenshot is kept at " << kept;
+  }
+}
+
+TEST(WindowRun, WithoutADisplayItSaysSoAndExitsWith2) {
+  engine::testing::TempDir dir;
+  auto run = run_program(
+      {ZOMBIERUN_EXE, "--scene", "2", "--seconds", "1", "--data-dir", dir.path().string()},
+      {{"DISPLAY", std::nullopt},
+       {"WAYLAND_DISPLAY", std::nullopt},
+       {"SDL_VIDEODRIVER", std::nullopt}},
+      60);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
+#endif
