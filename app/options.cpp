@@ -61,8 +61,7 @@ void define_flags(CLI::App& cli, Options& o) {
   cli.add_option("--dump", o.dump, "Write the game's state as JSON to FILE at exit")
       ->type_name("FILE");
   cli.add_flag("--autopilot", o.autopilot,
-               "Play the run by itself: steer for the doors and around zombies, swing the axe "
-               "(headless)");
+               "Play the run by itself: steer for the doors and around zombies, swing the axe");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG FILE (window only)")
       ->type_name("FILE")
       ->excludes(cli.get_option("--headless"));
