@@ -9,6 +9,10 @@ class zamanlıyokedici : public engine::ComponentOf<zamanlıyokedici> {
  public:
   engine::Ref<engine::Entity> obje;
 
+  zamanlıyokedici() = default;
+  // A copy of a ticking cleaner has no countdown yet: the one running belongs to the original.
+  zamanlıyokedici(const zamanlıyokedici& o) : ComponentOf(o), obje(o.obje) {}
+
   void update() override;
 
  private:

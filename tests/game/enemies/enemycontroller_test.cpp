@@ -2,6 +2,8 @@
 // head hit, knee hits, and the earliest of several removals winning.
 #include <gtest/gtest.h>
 
+#include "engine/audio/clip_library.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/physics/collider.h"
 #include "tests/game/enemies/zombie_rig.h"
 
@@ -189,6 +191,30 @@ TEST_F(Zombie, AKneeHitMovesAHeadlessZombieButNotADyingOne) {
   z0 = dying.root->position().z;
   dying.w.step(8, kDt);
   EXPECT_EQ(dying.root->position().z, z0) << "the death check stops it before each step";
+}
+
+// Both hit sounds come from the zombie's own source: a body hit plays its clip once over what is
+// playing, a head hit restarts the source's own clip. A headless zombie still sounds and bleeds.
+TEST(ZombieSounds, BodyHitsPlayOverTheRestAndAHeadHitRestartsTheOwnClip) {
+  using Kind = engine::AudioDevice::Kind;
+  struct Rig : ZombieRig {
+    engine::ClipLibrary clips;
+    engine::RecordingAudioDevice audio{w.engine.time(), clips};
+    Rig() { w.engine.provide<engine::AudioDevice>(&audio); }
+    ~Rig() { w.engine.provide<engine::AudioDevice>(nullptr); }
+  } z;
+  z.root->get<engine::AudioSource>()->clip = "head_shot";
+  z.start(kDt);
+
+  z.zombie->hitreactionbody(30);
+  z.zombie->hitreactionbody(30);
+  z.zombie->hitreactionhead();
+  z.zombie->hitreactionbody(30);
+  EXPECT_EQ(z.audio.count("zombie_hit", Kind::OneShot), 3);
+  EXPECT_EQ(z.audio.count("head_shot", Kind::Restart), 1);
+  EXPECT_EQ(z.audio.entries().size(), 4u);
+  for (const auto& e : z.audio.entries()) EXPECT_EQ(e.source, "zombie");
+  EXPECT_FLOAT_EQ(z.zombie->enemycurrenthp, 10.0f);
 }
 
 TEST_F(Zombie, NeckbiteSwitchesToTheBitePose) {

@@ -136,6 +136,32 @@ TEST_F(Fill, DrawsTheChanceFirstThenXBeforeZForEachItemInTableOrder) {
   EXPECT_EQ(w.random.floats_drawn, 1 + 2 * 88);
 }
 
+// Every routine of a full fill draws its point in the table's order: the i-th launched routine
+// gets x = i, so each copy's X tells which launch placed it.
+TEST_F(Fill, LaunchesTheRowsInTableOrder) {
+  const std::pair<const char*, int> rows[] = {
+      {"zombie", 55}, {"obj", 10},    {"engel", 3},       {"engel1", 6},  {"engel3", 6}, {"can", 1},
+      {"ammo", 1},    {"shotgun", 1}, {"kapiliduvar", 1}, {"uziloot", 1}, {"engel4", 7}};
+  w.store.set_int(game::keys::kUzikilit, 1);
+  spawner.maxx->set_local_position({100, 20, 0});
+  spawner.mask = 0;
+  w.random.push_float(0);  // under every chance: all 92 routines
+  for (int i = 0; i < 92; ++i) {
+    w.random.push_float(static_cast<float>(i));
+    w.random.push_float(-50);
+  }
+  fill();
+
+  std::map<std::string, std::vector<float>> xs;
+  for (engine::Entity* e : w.scene().roots()) xs[e->name].push_back(e->position().x);
+  int next = 0;
+  for (auto [name, count] : rows) {
+    std::vector<float> expected;
+    for (int i = 0; i < count; ++i) expected.push_back(static_cast<float>(next++));
+    EXPECT_THAT(xs[name], testing::UnorderedElementsAreArray(expected)) << name;
+  }
+}
+
 // With the default chances, one draw decides the health, ammunition, shotgun and uzi rows.
 TEST_F(Fill, OneDrawAgainstAllFourChances) {
   struct Case {

@@ -45,15 +45,32 @@ TEST_F(TimedCleaner, DeactivationAbandonsTheCountdownAndReactivationStartsAFresh
   engine::Ref<engine::Entity> target = w.scene().create("hedef");
   cleaner.obje = target;
   w.scene().flush_loads();
-  w.run_for(50.0f, 0.5f);
+  w.run_for(50.0f, 0.25f);
   holder.set_active(false);
-  w.run_for(40.0f, 0.5f);  // past the first countdown's end
+  w.run_for(40.0f, 0.25f);  // past the first countdown's end
   EXPECT_TRUE(target);
-  holder.set_active(true);  // next tick at 90.5 s: due at 170.5 s
-  w.run_for(80.0f, 0.5f);
+  holder.set_active(true);  // next tick at 90.25 s: due at 170.25 s
+  w.run_for(80.0f, 0.25f);
   EXPECT_TRUE(target);
-  w.run_for(1.0f, 0.5f);
+  w.run_for(1.0f, 0.25f);
   EXPECT_FALSE(target);
+}
+
+// A copy made of a cleaner in the middle of its countdown does not take that countdown for its
+// own: it counts its 80 s from its own first tick.
+TEST_F(TimedCleaner, ACopyOfATickingCleanerCountsFromItsOwnFirstTick) {
+  engine::Ref<engine::Entity> original = holder;
+  cleaner.obje = holder;
+  w.scene().flush_loads();
+  w.run_for(40.0f, 0.25f);  // the original's first tick at 0.25 s: due at 80.25 s
+  engine::Ref<engine::Entity> copy = w.scene().instantiate(holder, {});
+  w.run_for(40.25f, 0.25f);  // the copy's first tick at 40.25 s: due at 120.25 s
+  EXPECT_FALSE(original);
+  EXPECT_TRUE(copy) << "the copy removes itself, not the original";
+  w.run_for(39.75f, 0.25f);
+  EXPECT_TRUE(copy);
+  w.step(1, 0.25f);
+  EXPECT_FALSE(copy);
 }
 
 TEST_F(TimedCleaner, ATargetRemovedByOthersIsLeftAlone) {
