@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/audio/clip.h"
 
@@ -23,11 +22,6 @@ class ClipLibrary {
   float length(std::string_view name) const {
     const Clip* c = find(name);
     return c ? c->length() : 0.0f;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (auto& [name, clip] : clips_) out.push_back(name);
-    return out;
   }
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
 // A perspective camera on its entity, looking along the entity's +Z. The renderer draws through
-// it and the weapons cast their rays through it, so both agree on what the crosshair covers.
+// it and game code casts its screen rays through it, so both agree on what a pixel covers.
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 

@@ -48,9 +48,11 @@ class Component {
   // Deep copy for template copies; implemented by ComponentOf<T>.
   virtual std::unique_ptr<Component> clone() const = 0;
 
+  // Where the component lives; only valid once it is attached (always, for game code).
   Entity& entity() const { return *entity_; }
   Scene& scene() const;
   Engine& engine() const;
+  // True once on_start has run.
   bool started() const { return started_; }
   // Where this component sits in its entity's list (stable: components are never removed).
   std::uint32_t index_in_entity() const { return index_; }
@@ -74,14 +76,17 @@ class Component {
   void destroy(Entity& e, float delay = 0) const;
 
   // Runs `method` of this component once, `delay` seconds of game time from now. Never inside
-  // the current call: a delay of 0 runs at the next pass of delayed calls.
+  // the current call: a delay of 0 (or below, or NaN) runs at the next pass of delayed calls.
   template <class T>
   void invoke(void (T::*method)(), float delay) {
     schedule_call([self = static_cast<T*>(this), method] { (self->*method)(); }, delay);
   }
   // Starts a timed routine owned by this component; its first step runs before this returns.
   RoutineId start_routine(Routine routine);
+  // True until routine `id` finishes or is abandoned; false for an unknown id.
   bool routine_running(RoutineId id) const;
+  // Abandons routine `id` (from inside itself too: it ends at its next wait); an unknown or
+  // finished id is ignored.
   void stop_routine(RoutineId id);
 
  private:

@@ -30,6 +30,10 @@ void Engine::add_system_factory(std::function<std::unique_ptr<System>(Scene&)> f
 bool Engine::load_scene(int index) {
   const SceneLoader::Builder* build = scenes_.builder(index);
   if (!build) return false;
+  if (in_frame_) {
+    scenes_.pending_ = index;
+    return true;
+  }
   make_scene();
   scenes_.active_ = index;
   scenes_.pending_.reset();
@@ -39,11 +43,14 @@ bool Engine::load_scene(int index) {
 }
 
 void Engine::step(float dt) {
-  time_.dt = std::clamp(dt, 0.0f, Time::kMaxFrame);
+  // A NaN frame (a broken clock) would poison game time for good; it counts as no time.
+  time_.dt = dt > 0 ? std::min(dt, Time::kMaxFrame) : 0.0f;
   time_.now += time_.dt;
   ++time_.frame;
   input_.latch();  // 1
+  in_frame_ = true;
   scene_->run_frame(time_.dt);
+  in_frame_ = false;
   if (scenes_.pending_) load_scene(*scenes_.pending_);
 }
 

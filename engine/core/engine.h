@@ -26,6 +26,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The process-wide services; scene() is replaced by every scene load, so keep no reference
+  // to it across one.
   Log& log() const { return log_; }
   SettingsStore& store() const { return store_; }
   Random& random() const { return random_; }
@@ -54,11 +56,13 @@ class Engine {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
-  // Discards the current scene and builds scene `index` now. Returns false (and changes
-  // nothing) if no builder is registered for it.
+  // Discards the current scene and builds scene `index` now. Asked for during a frame (by a
+  // component), it waits for the end of the frame as SceneLoader::load does, so the frame never
+  // runs on in a discarded scene. Returns false (and changes nothing) if no builder is
+  // registered for it.
   bool load_scene(int index);
-  // Runs one frame of `dt` seconds (clamped to Time::kMaxFrame): input, the scene's frame, and a
-  // scene load requested during it.
+  // Runs one frame of `dt` seconds (clamped to 0..Time::kMaxFrame; NaN counts as 0): input, the
+  // scene's frame, and a scene load requested during it.
   void step(float dt);
 
  private:
@@ -70,6 +74,7 @@ class Engine {
   Input input_;
   Time time_;
   Vec2 screen_{1280, 720};
+  bool in_frame_ = false;  // step() is running the scene's frame
   SceneLoader scenes_;
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::function<std::unique_ptr<System>(Scene&)>> system_factories_;

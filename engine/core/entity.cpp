@@ -1,6 +1,7 @@
 #include "engine/core/entity.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/scene.h"
 
@@ -38,10 +39,15 @@ const Entity& Entity::root() const {
 
 void Entity::set_parent(Entity* parent) {
   if (parent_ == parent) return;
+  assert((!parent || &parent->scene() == scene_) && "set_parent: the parent is in another scene");
+  assert((!parent || !contains(*parent)) && "set_parent: the entity would be its own ancestor");
+  const bool was_active = active_in_hierarchy();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   note_change(kHierarchyChanged);
+  // Moving under an inactive parent deactivates this subtree as surely as set_active(false).
+  if (was_active && !active_in_hierarchy()) scene_->entity_deactivated();
 }
 
 Entity& Entity::create_child(std::string child_name) {

@@ -34,9 +34,12 @@ class Entity {
   // Hierarchy.
   Entity* parent() const { return parent_; }
   const std::vector<Entity*>& children() const { return children_; }
+  // The topmost ancestor; the entity itself for a root.
   Entity& root();
   const Entity& root() const;
-  // Moves this entity under `parent` (nullptr: a root), keeping its local transform.
+  // Moves this entity under `parent` (nullptr: a root), keeping its local transform; its
+  // routines are abandoned if that makes it inactive. `parent` must be of the same scene and not
+  // inside this entity's subtree (asserted).
   void set_parent(Entity* parent);
   // Creates a child (scene builders, tests).
   Entity& create_child(std::string child_name);

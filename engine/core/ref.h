@@ -63,6 +63,7 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { *this = Ref(); }
+  // The id of the entity held (a component's entity for a component handle), live or not.
   EntityId entity_id() const { return id_; }
 
   friend bool operator==(const Ref& a, const Ref& b) {

@@ -11,15 +11,20 @@ Scene::Scene(Engine& engine, bool runs)
     : engine_(engine), runs_(runs), calls_(engine.time()), routines_(engine.time()) {}
 
 Scene::~Scene() {
-  // Routines and calls point into components, so they go first; systems (physics) go last,
-  // after every component has said goodbye to them.
+  // Routines and calls point into components, so they go first (and again after the goodbyes,
+  // which may start more); systems (physics) go last, after every component has said goodbye.
   routines_.clear();
   calls_.clear();
-  for (Component* c : components_) {
+  // By index: an on_destroy may copy a template, which adds to the list.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
     c->destroyed_ = true;
     c->on_destroy();
   }
+  routines_.clear();
+  calls_.clear();
   components_.clear();
+  by_type_.clear();
   entities_.clear();
   systems_.clear();
 }
@@ -34,6 +39,7 @@ Entity& Scene::create(std::string name, Entity* parent) {
 }
 
 Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
+  const std::size_t first_load = to_load_.size();
   // First the tree of entities, so that every handle into the template has somewhere to go...
   detail::RemapTable remap;
   std::vector<std::pair<const Entity*, Entity*>> pairs;
@@ -61,13 +67,15 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
     for (auto& c : src->components_) dst->attach(c->clone());
   detail::active_remap() = nullptr;
 
-  flush_loads();
+  // Only the copy loads now: components a builder made before it may still await their fields.
+  load_from(first_load);
   return root;
 }
 
 void Scene::destroy(Entity& e, float delay) {
   if (&e.scene() != this || !runs_) return;
-  double due = engine_.time().now + std::max(delay, 0.0f);
+  // NaN counts as 0, like a negative delay, rather than as never.
+  double due = engine_.time().now + (delay > 0 ? delay : 0.0f);
   auto [it, fresh] = to_destroy_.try_emplace(e.id().index, e.id(), due);
   if (!fresh) {
     if (it->second.first == e.id())
@@ -109,10 +117,20 @@ Entity* Scene::find(std::string_view path) const {
   return nullptr;
 }
 
+const Scene::TypeList& Scene::type_list(std::type_index type, Cast cast) const {
+  auto [it, fresh] = by_type_.try_emplace(type, TypeIndex{cast, {}});
+  if (fresh)
+    for (Component* c : components_)
+      if (void* p = cast(c)) it->second.list.emplace_back(c, p);
+  return it->second.list;
+}
+
 void Scene::component_added(Component* c) {
   if (!runs_) return;
   components_.push_back(c);
   to_load_.push_back(c);
+  for (auto& [type, index] : by_type_)
+    if (void* p = index.cast(c)) index.list.emplace_back(c, p);
 }
 
 void Scene::entity_changed(const Entity& e) {
@@ -124,15 +142,22 @@ void Scene::entity_changed(const Entity& e) {
 }
 
 void Scene::flush_loads() {
-  // on_load may add components (or copy templates); those are loaded in the same flush.
-  for (std::size_t i = 0; i < to_load_.size(); ++i) {
+  load_from(0);
+}
+
+void Scene::load_from(std::size_t first) {
+  // on_load may add components (or copy templates); those are loaded in the same flush. A copy
+  // made meanwhile loads its own part of the list and takes it off again, so `first` holds.
+  for (std::size_t i = first; i < to_load_.size(); ++i) {
     Component* c = to_load_[i];
     if (c->destroyed_ || c->loaded_) continue;
     c->loaded_ = true;
     to_start_.push_back(c);
     c->on_load();
   }
-  to_load_.clear();
+  // (An on_load that flushed the whole list itself has left less than `first`.)
+  to_load_.erase(to_load_.begin() + static_cast<std::ptrdiff_t>(std::min(first, to_load_.size())),
+                 to_load_.end());
 }
 
 void Scene::entity_deactivated() {
@@ -142,19 +167,21 @@ void Scene::entity_deactivated() {
 void Scene::start_pending() {
   flush_loads();
   // Components copied by an on_start are started in the same pass, before physics reaches them.
-  std::vector<Component*> waiting;
+  // Those on inactive entities keep waiting, packed to the front of the list in place: a scene
+  // holds many of them (hidden panels, spare parts), and this runs twice a frame.
+  std::size_t waiting = 0;
   for (std::size_t i = 0; i < to_start_.size(); ++i) {
     Component* c = to_start_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->entity().active_in_hierarchy()) {
-      waiting.push_back(c);
+      to_start_[waiting++] = c;
       continue;
     }
     c->started_ = true;
     c->on_start();
     flush_loads();
   }
-  to_start_ = std::move(waiting);
+  to_start_.resize(waiting);
 }
 
 void Scene::tick() {
@@ -219,6 +246,8 @@ void Scene::remove_now(Entity& e) {
   for (Entity* x : doomed)
     for (auto& c : x->components_) c->on_destroy();
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  for (auto& [type, index] : by_type_)
+    std::erase_if(index.list, [](const auto& entry) { return entry.first->destroyed_; });
   std::erase_if(to_start_, [](Component* c) { return c->destroyed_; });
   std::erase_if(to_load_, [](Component* c) { return c->destroyed_; });
   e.set_parent(nullptr);

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/entity.h"
@@ -33,8 +36,11 @@ class Scene {
   // root at `position` and `rotation`; handles inside the template point into the copy.
   Entity& instantiate(const Entity& templ, Vec3 position, Quat rotation = Quat::identity());
   // Requests removal of `e` and its subtree `delay` seconds from now, taking effect at the end
-  // of the frame it falls due in. Of several requests the earliest wins.
+  // of the frame it falls due in (a negative or NaN delay counts as 0). Of several requests the
+  // earliest wins. Requests for an entity of another scene, or of the template registry's scene,
+  // are ignored.
   void destroy(Entity& e, float delay = 0);
+  // True if a removal of `e` itself is requested and has not taken effect yet.
   bool destroy_pending(const Entity& e) const;
   // True if `e` or one of its ancestors is removed at the end of this frame.
   bool removal_due(const Entity& e) const;
@@ -62,19 +68,25 @@ class Scene {
   void for_each_entity(F&& f) const {
     for (auto& e : entities_) f(*e);
   }
+  // Live entities, removed ones no longer counted.
   std::size_t entity_count() const { return entities_.size(); }
   // A root by name, or a path below it ("Canvas/score"); nullptr if none.
   Entity* find(std::string_view path) const;
-  // Every live component of type T, in creation order.
+  // Every live component of type T, in creation order. The first call for a type walks the
+  // scene; after that the scene keeps the list as components come and go, so that systems can
+  // ask every frame without a walk over every component.
   template <class T>
   std::vector<T*> all() const {
+    const TypeList& list = type_list(typeid(T), &as_void<T>);
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    out.reserve(list.size());
+    for (const auto& entry : list) out.push_back(static_cast<T*>(entry.second));
     return out;
   }
 
+  // Adds a system; it takes part in the frame from its next phase on.
   void add_system(std::unique_ptr<System> s) { systems_.push_back(std::move(s)); }
+  // The first system of type S, or nullptr if the scene has none.
   template <class S>
   S* system() const {
     for (auto& s : systems_)
@@ -82,6 +94,8 @@ class Scene {
     return nullptr;
   }
 
+  // The scene's delayed calls and routines; components reach them through invoke() and
+  // start_routine().
   DelayedCalls& delayed_calls() { return calls_; }
   RoutineScheduler& routines() { return routines_; }
 
@@ -92,7 +106,17 @@ class Scene {
 
  private:
   friend class Entity;
+  // The live components that are a T (by dynamic_cast), each with its T* as a void*.
+  using TypeList = std::vector<std::pair<Component*, void*>>;
+  using Cast = void* (*)(Component*);
+  template <class T>
+  static void* as_void(Component* c) {
+    return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(c)));
+  }
+  const TypeList& type_list(std::type_index type, Cast cast) const;
   void component_added(Component* c);
+  // Loads the components from position `first` of the load list on.
+  void load_from(std::size_t first);
   void entity_changed(const Entity& e);
   void entity_deactivated();
   void start_pending();
@@ -105,6 +129,11 @@ class Scene {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Component*> components_;
+  struct TypeIndex {
+    Cast cast;
+    TypeList list;
+  };
+  mutable std::unordered_map<std::type_index, TypeIndex> by_type_;  // see all()
   std::vector<Component*> to_load_;
   std::vector<Component*> to_start_;
   std::vector<EntityId> changed_;                                    // see take_changed()

@@ -17,6 +17,7 @@ class TemplateRegistry {
   Entity& get_or_build(const std::string& name, const std::function<void(Entity&)>& build);
   // The template called `name`, or nullptr if it has not been built.
   Entity* find(const std::string& name) const;
+  // The scene that holds every template; it never runs.
   Scene& assets() { return assets_; }
 
  private:

@@ -11,7 +11,7 @@ class Environment : public ComponentOf<Environment> {
   Color sky_top{0.23f, 0.42f, 0.68f, 1};
   Color sky_horizon{0.80f, 0.74f, 0.66f, 1};
   Color ground{0.32f, 0.30f, 0.27f, 1};      // below the horizon, where no geometry is
-  Color fog{0.80f, 0.74f, 0.66f, 1};         // usually the horizon colour, so the far road melts in
+  Color fog{0.80f, 0.74f, 0.66f, 1};         // usually the horizon colour, so far ground melts in
   float fog_start = 40;                      // distance from the camera where fog begins
   float fog_end = 220;                       // distance where it is total
   Vec3 sun_direction{0.35f, -0.8f, -0.45f};  // the way the light travels

@@ -32,7 +32,7 @@ struct PoseRule {
   std::string bool_true;   // a bool parameter that must be true
   std::string bool_false;  // a bool parameter that must be false
   // An entity path below the model's entity that must be gone (inactive or scaled to zero): a
-  // limp once a knee is shot away. Needs no controller.
+  // limp once a leg part is hidden. Needs no controller.
   std::string gone;
   // Scales the motion by this float parameter times `float_scale`, clamped to [-1, 1].
   std::string float_param;

@@ -13,7 +13,7 @@ constexpr LayerMask kAllLayers = 0xffffffffu;
 
 namespace layer {
 constexpr int kDefault = 0;
-// Trigger volumes that must not stop shots or zombie rays live here.
+// Trigger volumes that must not stop ray casts made with the default mask live here.
 constexpr int kIgnoreRaycast = 2;
 }  // namespace layer
 
@@ -29,6 +29,7 @@ class Layers {
   void set_name(int index, std::string name);
   // The index of the layer called `name`, or -1 (also for the empty name).
   int index_of(std::string_view name) const;
+  // The name of layer `index` (0..31), "" if unnamed.
   const std::string& name(int index) const { return names_[index]; }
   // Whether colliders on layers `a` and `b` (0..31) interact (contacts and triggers). Symmetric.
   bool collides(int a, int b) const { return (matrix_[a] >> b) & 1u; }

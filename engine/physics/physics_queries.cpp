@@ -32,8 +32,8 @@ struct NearestRayHit : btCollisionWorld::ClosestRayResultCallback {
       : ClosestRayResultCallback(from, to), mask(m) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     ColliderRec* rec = candidate(proxy, mask);
-    // A ray from inside a collider (a zombie's own body, the player's capsule around the
-    // camera) goes out through it unreported.
+    // A ray from inside a collider (the caster's own body, a capsule around the camera) goes
+    // out through it unreported.
     return rec && !physics_detail::contains(rec->object, m_rayFromWorld);
   }
   LayerMask mask;

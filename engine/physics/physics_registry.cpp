@@ -17,8 +17,8 @@ PhysicsWorld::Impl::Impl(Scene& s, const Layers& l)
       dispatcher(&config, l),
       world(&dispatcher, &broadphase, &solver, &config) {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-  // Zombies creep a few centimetres a step; boxes stretched ahead of a moving collider let it
-  // go many steps before the broadphase has to re-insert it.
+  // Kinematic bodies creep a few centimetres a step; boxes stretched ahead of a moving collider let
+  // it go many steps before the broadphase has to re-insert it.
   broadphase.m_prediction = 1;
   // Objects are moved by sync() when their entities move; the rest stay where they are.
   world.setForceUpdateAllAabbs(false);

@@ -17,7 +17,7 @@ const SceneLoader::Builder* SceneLoader::builder(int index) const {
 
 void SceneLoader::load(int index) {
   if (!has(index)) {
-    std::fprintf(stderr, "zombierun: no scene %d to load\n", index);
+    std::fprintf(stderr, "scene loader: no scene %d is registered; the load is ignored\n", index);
     return;
   }
   pending_ = index;

@@ -13,9 +13,12 @@ class SceneLoader {
  public:
   using Builder = std::function<void(Scene&)>;
 
+  // Registers the builder of scene `index`, replacing one registered before.
   void register_scene(int index, Builder build) { builders_[index] = std::move(build); }
   bool has(int index) const { return builders_.count(index) != 0; }
+  // The registered indices, lowest first.
   std::vector<int> indices() const;
+  // The builder of scene `index`, or nullptr if none is registered.
   const Builder* builder(int index) const;
 
   // The scene running now (-1 before the first load).
@@ -25,6 +28,7 @@ class SceneLoader {
   void load(int index);
   // Asks the application to stop after this frame with `code`.
   void quit(int code) { quit_code_ = code; }
+  // The code of the last quit() request, or nothing if none was made.
   std::optional<int> quit_requested() const { return quit_code_; }
 
  private:

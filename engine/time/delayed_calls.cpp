@@ -3,8 +3,9 @@
 namespace engine {
 
 void DelayedCalls::schedule(Component& owner, std::function<void()> fn, float delay) {
-  // A negative delay means "as soon as possible", like 0.
-  if (delay < 0) delay = 0;
+  // A negative delay means "as soon as possible", like 0; so does NaN, which would otherwise
+  // break the queue's order for every other call.
+  if (!(delay > 0)) delay = 0;
   queue_.push({time_.now + delay, next_seq_++, Ref<Component>(owner), std::move(fn)});
 }
 

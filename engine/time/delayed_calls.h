@@ -21,7 +21,9 @@ class DelayedCalls {
   void schedule(Component& owner, std::function<void()> fn, float delay);
   // Runs every call that is due, earliest first, in the order of scheduling on ties.
   void run_due();
+  // Calls not run yet, those of destroyed owners included until their time comes.
   std::size_t pending() const { return queue_.size(); }
+  // Drops every call (scene discarded).
   void clear() { queue_ = {}; }
 
  private:

@@ -57,7 +57,8 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Suspends the routine for `seconds` of game time (at least until the next pass of routines).
+// Suspends the routine for `seconds` of game time (at least until the next pass of routines); a
+// negative or NaN time waits for that pass only.
 inline WaitSeconds wait_seconds(float seconds) {
   return {seconds};
 }

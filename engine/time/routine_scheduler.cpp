@@ -66,7 +66,7 @@ void RoutineScheduler::wait_time(RoutineId id, float seconds) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   it->second.by_frame = false;
-  it->second.due_time = time_.now + seconds;
+  it->second.due_time = time_.now + (seconds > 0 ? seconds : 0.0f);  // NaN: no wait, not forever
   it->second.wait_pass = pass_;
 }
 

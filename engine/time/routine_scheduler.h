@@ -19,6 +19,7 @@ class RoutineScheduler {
 
   // Takes `routine`, owned by `owner`, and runs its first step now.
   RoutineId start(Component& owner, Routine routine);
+  // True until routine `id` finishes or is abandoned; false for an unknown id.
   bool running(RoutineId id) const { return entries_.count(id) != 0; }
   // Abandons one routine; unknown ids are ignored.
   void stop(RoutineId id);

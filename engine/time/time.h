@@ -11,6 +11,7 @@ struct Time {
   double now = 0;       // game time at this frame
   long long frame = 0;  // frames run, counting this one
 
+  // Game time as a float, for labels and drawing; keep `now` for sums over long runs.
   float game_time() const { return static_cast<float>(now); }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Buttons by the names scripts and tests use. A button entity is named after the operation it
-// calls, so names repeat ("reload" on two weapons); a path "parent/name" (or longer, up to the
-// root) tells them apart.
+// calls, so names repeat (one "fire" on each of two panels); a path "parent/name" (or longer, up to
+// the root) tells them apart.
 #include <string>
 #include <string_view>
 #include <vector>

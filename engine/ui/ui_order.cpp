@@ -28,7 +28,7 @@ void visit(std::vector<Entity*> level, std::vector<UiRect*>& out) {
 }  // namespace
 
 std::vector<UiRect*> ui_draw_order(const Scene& scene) {
-  // Only the trees that hold UI are walked, so a road full of zombies costs nothing here.
+  // Only the trees that hold UI are walked, so a world full of other entities costs nothing here.
   std::unordered_set<const Entity*> ui_roots;
   for (const UiRect* r : scene.all<UiRect>()) ui_roots.insert(&r->entity().root());
   std::vector<Entity*> roots = scene.roots();

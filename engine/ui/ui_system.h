@@ -37,7 +37,7 @@ class UiSystem : public System {
   static void install(Engine& engine);
 
   // Requests by name, carried out in the next phase 5 in the order asked, after the touches.
-  // `name` is a button entity's name, or a path ending in it ("shotgun/reload"), and must name
+  // `name` is a button entity's name, or a path ending in it ("left/fire"), and must name
   // exactly one active button; otherwise nothing is queued and the result says why.
   // press: like a finger going down on the button; an error if the script already holds it.
   UiResult press(std::string_view name);

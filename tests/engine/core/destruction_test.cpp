@@ -1,6 +1,8 @@
 // Destruction takes effect at the end of the frame; of several requests the earliest wins.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/test_world.h"
 
 namespace {
@@ -85,6 +87,41 @@ TEST_F(Destruction, ComponentHandlesReadEmptyAfterward) {
   w.scene().destroy(victim);
   w.step();
   EXPECT_FALSE(tag);
+}
+
+TEST_F(Destruction, ADelayThatIsNotANumberCountsAsZero) {
+  engine::Ref<engine::Entity> ref(victim);
+  w.scene().destroy(victim, std::numeric_limits<float>::quiet_NaN());
+  w.step();
+  EXPECT_FALSE(ref);
+}
+
+// Leaves something behind when it goes, as a dying thing might leave a wreck.
+class LeavesAWreck : public engine::ComponentOf<LeavesAWreck> {
+ public:
+  engine::Ref<engine::Entity> wreck;
+  int* goodbyes = nullptr;
+  void on_destroy() override {
+    ++*goodbyes;
+    if (wreck) instantiate(*wreck, entity().position());
+  }
+};
+
+TEST_F(Destruction, OnDestroyMayCopyTemplatesWhileItsSceneIsDiscarded) {
+  struct Piece : engine::ComponentOf<Piece> {};
+  engine::Entity& wreck = w.engine.templates().get_or_build("wreck", [](engine::Entity& t) {
+    for (int i = 0; i < 64; ++i) t.add<Piece>();  // enough to move the scene's lists in memory
+  });
+  int goodbyes = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto& c = w.scene().create("thing").add<LeavesAWreck>();
+    c.wreck = wreck;
+    c.goodbyes = &goodbyes;
+  }
+  w.scene().flush_loads();
+  w.engine.scenes().register_scene(1, [](engine::Scene&) {});
+  ASSERT_TRUE(w.engine.load_scene(1));
+  EXPECT_EQ(goodbyes, 3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/recorder.h"
 #include "tests/support/test_world.h"
 
@@ -66,6 +68,15 @@ TEST_F(FrameOrder, FrameTimeIsClampedAndGameTimeIsTheirSum) {
   w.engine.step(0.25f);
   EXPECT_DOUBLE_EQ(w.engine.time().now, double(1.0f / 3.0f) + 0.25);
   EXPECT_EQ(w.engine.time().frame, 2);
+}
+
+TEST_F(FrameOrder, AFrameTimeBelowZeroOrNotANumberCountsAsZero) {
+  w.engine.step(0.25f);
+  w.engine.step(-1);
+  w.engine.step(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(w.engine.time().dt, 0.0f);
+  EXPECT_DOUBLE_EQ(w.engine.time().now, 0.25);
+  EXPECT_EQ(w.engine.time().frame, 3);
 }
 
 // Copies the recorder's template during a frame tick, or during a fixed step through a system.

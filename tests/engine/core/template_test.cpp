@@ -101,6 +101,20 @@ TEST_F(Templates, TemplateComponentsNeverLoadOrTick) {
   EXPECT_EQ(loads, 1);
 }
 
+TEST_F(Templates, ACopyMadeWhileABuilderWorksLoadsOnlyItself) {
+  // The builder has made a component but not set its fields yet when it copies a template.
+  struct Settled : engine::ComponentOf<Settled> {
+    int value = 0;
+    int value_at_load = -1;
+    void on_load() override { value_at_load = value; }
+  };
+  auto& early = w.scene().create("early").add<Settled>();
+  w.scene().instantiate(wall(), {});
+  early.value = 5;
+  w.scene().flush_loads();
+  EXPECT_EQ(early.value_at_load, 5);
+}
+
 TEST_F(Templates, SceneLoadRequestedInAFrameHappensAtItsEnd) {
   int built = 0;
   w.engine.scenes().register_scene(2, [&](engine::Scene& s) {
@@ -115,6 +129,54 @@ TEST_F(Templates, SceneLoadRequestedInAFrameHappensAtItsEnd) {
   w.engine.scenes().load(7);  // not registered: reported and ignored
   w.step();
   EXPECT_EQ(w.engine.scenes().active_index(), 2);
+}
+
+// Asks for a scene load straight from its frame tick, as a menu button's operation might, and
+// notes what it sees right after.
+class SceneSwitcher : public engine::ComponentOf<SceneSwitcher> {
+ public:
+  const int* built = nullptr;
+  int* built_right_after = nullptr;
+  bool* still_in_its_scene = nullptr;
+  void update() override {
+    EXPECT_TRUE(engine().load_scene(3));
+    *built_right_after = *built;
+    *still_in_its_scene = scene().find("switcher") == &entity();
+  }
+};
+
+TEST_F(Templates, ADirectLoadAskedForInsideAFrameWaitsForItsEnd) {
+  int built = 0, built_right_after = -1;
+  bool still_in_its_scene = false;
+  w.engine.scenes().register_scene(3, [&](engine::Scene& s) {
+    ++built;
+    s.create("next");
+  });
+  auto& switcher = w.scene().create("switcher").add<SceneSwitcher>();
+  switcher.built = &built;
+  switcher.built_right_after = &built_right_after;
+  switcher.still_in_its_scene = &still_in_its_scene;
+  w.scene().flush_loads();
+  w.step();
+  EXPECT_EQ(built_right_after, 0);
+  EXPECT_TRUE(still_in_its_scene);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(w.engine.scenes().active_index(), 3);
+  EXPECT_NE(w.scene().find("next"), nullptr);
+  EXPECT_EQ(w.scene().find("switcher"), nullptr);
+}
+
+TEST_F(Templates, ADirectLoadOfAnUnknownSceneFailsEvenInsideAFrame) {
+  struct Asker : engine::ComponentOf<Asker> {
+    bool answer = true;
+    void update() override { answer = engine().load_scene(42); }
+  };
+  auto& asker = w.scene().create("asker").add<Asker>();
+  w.scene().flush_loads();
+  engine::Ref<Asker> ref(asker);
+  w.step();
+  ASSERT_TRUE(ref);
+  EXPECT_FALSE(asker.answer);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Delayed calls: when they run, and what survives them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/test_world.h"
 
 namespace {
@@ -91,6 +93,22 @@ TEST_F(DelayedCalls, AreDroppedWithTheComponent) {
   w.step();
   w.run_for(0.2f);
   EXPECT_EQ(w.scene().delayed_calls().pending(), 0u);
+}
+
+TEST_F(DelayedCalls, ADelayThatIsNotANumberCountsAsZeroAndLeavesTheOthersInOrder) {
+  w.step();
+  caller.invoke(&Caller::call, 0.2f);
+  caller.invoke(&Caller::call, std::numeric_limits<float>::quiet_NaN());
+  caller.invoke(&Caller::call, 0.1f);
+  caller.invoke(&Caller::call, 0.3f);
+  w.step();
+  EXPECT_EQ(caller.calls, 1);
+  w.run_for(0.12f);
+  EXPECT_EQ(caller.calls, 2);
+  w.run_for(0.1f);
+  EXPECT_EQ(caller.calls, 3);
+  w.run_for(0.1f);
+  EXPECT_EQ(caller.calls, 4);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/test_world.h"
 
 namespace {
@@ -60,6 +62,12 @@ TEST_F(Routines, WaitOfSecondsResumesWhenGameTimeHasPassed) {
   EXPECT_FALSE(runner.routine_running(runner.id));
 }
 
+TEST_F(Routines, AWaitThatIsNotANumberIsNoWait) {
+  runner.id = runner.start_routine(runner.timed(std::numeric_limits<float>::quiet_NaN()));
+  w.step();
+  EXPECT_THAT(runner.steps, ElementsAre("first@1", "second@2"));
+}
+
 TEST_F(Routines, OneFrameWaitBegunInATickResumesNextFrame) {
   runner.start_one_frame_wait_in_tick = true;
   w.step(3);
@@ -70,6 +78,17 @@ TEST_F(Routines, DeactivationAbandonsEvenIfReactivated) {
   runner.id = runner.start_routine(runner.timed(0.05f));
   runner.entity().set_active(false);
   runner.entity().set_active(true);
+  EXPECT_FALSE(runner.routine_running(runner.id));
+  w.run_for(0.2f);
+  EXPECT_THAT(runner.steps, ElementsAre("first@1"));
+}
+
+TEST_F(Routines, MovingUnderAnInactiveParentAbandonsEvenIfMovedBack) {
+  engine::Entity& hidden = w.scene().create("hidden");
+  hidden.set_active(false);
+  runner.id = runner.start_routine(runner.timed(0.05f));
+  runner.entity().set_parent(&hidden);
+  runner.entity().set_parent(nullptr);
   EXPECT_FALSE(runner.routine_running(runner.id));
   w.run_for(0.2f);
   EXPECT_THAT(runner.steps, ElementsAre("first@1"));
