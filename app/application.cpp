@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "app/autopilot.h"
 #include "app/engine_systems.h"
@@ -11,6 +12,8 @@
 #include "app/headless_loop.h"
 #include "app/input_script.h"
 #include "app/script_player.h"
+#include "content/sounds.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -25,6 +28,9 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The folder under the user's data home that keeps the progress store.
+constexpr std::string_view kAppFolder = "zombierun";
 
 // Everything checked before the run, so that a bad input stops it with nothing written.
 struct Prepared {
@@ -124,7 +130,8 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   return p;
 }
 
-int run_front_end(engine::Engine& engine, const Options& o, Prepared& p, std::ostream& err) {
+int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
+                  [[maybe_unused]] const engine::ClipLibrary& clips, std::ostream& err) {
   if (o.headless) {
     ScriptPlayer script(std::move(p.script));
     const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit};
@@ -137,6 +144,7 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p, std::os
   window.seconds = o.seconds;
   window.screenshot = o.screenshot;
   window.fps = o.fps;
+  window.clips = &clips;
   Autopilot autopilot;
   if (o.autopilot)
     window.before_step = [&autopilot](engine::Engine& e, float dt) { autopilot.feed(e, dt); };
@@ -155,18 +163,20 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   const std::optional<fs::path> data_dir =
       o.data_dir ? std::optional<fs::path>(*o.data_dir) : std::nullopt;
   const std::unique_ptr<engine::SqliteStore> store =
-      engine::SqliteStore::open(engine::store_path(data_dir), err);
+      engine::SqliteStore::open(engine::store_path(kAppFolder, data_dir), err);
   engine::SeededRandom random(o.seed);
-  // Before the engine, so it outlives it: sources stop their sounds as the scene goes.
+  // Both before the engine, so they outlive it: sources stop their sounds as the scene goes.
+  engine::ClipLibrary clips;
+  content::add_game_clips(clips);
   std::shared_ptr<void> audio;
   engine::Engine engine(*p->log, *store, random);
   install_engine_systems(engine);
-  // The window brings its own sound; a headless run records what would be heard.
-  if (o.headless) audio = provide_headless_audio(engine);
+  // The window plays the clips aloud; a headless run records what would be heard.
+  if (o.headless) audio = provide_headless_audio(engine, clips);
   if (game.register_scenes) game.register_scenes(engine.scenes());
   engine.load_scene(p->scene);
 
-  int code = run_front_end(engine, o, *p, err);
+  int code = run_front_end(engine, o, *p, clips, err);
   if (o.dump && !write_dump(*o.dump, dump_state(engine, game.dump_game), err)) code = 2;
   return code;
 }

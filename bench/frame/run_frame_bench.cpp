@@ -8,6 +8,8 @@
 #include "app/autopilot.h"
 #include "app/engine_systems.h"
 #include "content/content.h"
+#include "content/sounds.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -21,13 +23,15 @@ struct Run {
   engine::NullLog log;
   engine::MemoryStore store;
   engine::SeededRandom random{3};
-  std::shared_ptr<void> audio;  // before the engine, so it outlives it
+  engine::ClipLibrary clips;  // these two before the engine, so they outlive it
+  std::shared_ptr<void> audio;
   engine::Engine engine{log, store, random};
   app::Autopilot autopilot;
 
   Run() {
     app::install_engine_systems(engine);
-    audio = app::provide_headless_audio(engine);
+    content::add_game_clips(clips);
+    audio = app::provide_headless_audio(engine, clips);
     content::register_scenes(engine.scenes());
     engine.load_scene(2);
   }

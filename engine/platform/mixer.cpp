@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-// Keeps loud moments (a shotgun over footsteps and groans) from clipping harshly.
+// Keeps loud moments (a gunshot over a running loop) from clipping harshly.
 float limit(float x) {
   constexpr float kKnee = 0.75f;
   float a = std::fabs(x);

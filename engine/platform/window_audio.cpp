@@ -3,23 +3,21 @@
 #include <iostream>
 
 #include "engine/audio/recording_audio_device.h"
-#include "engine/audio/stock_clips.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl_audio_device.h"
 
 namespace engine {
 
-WindowAudio::WindowAudio(Engine& engine)
+WindowAudio::WindowAudio(Engine& engine, const ClipLibrary& clips)
     : engine_(engine), previous_(engine.service<AudioDevice>()) {
-  add_stock_clips(clips_);
-  sound_ = std::make_unique<SdlAudioDevice>(clips_);
+  sound_ = std::make_unique<SdlAudioDevice>(clips);
   if (sound_->ok()) {
     engine.provide<AudioDevice>(sound_.get());
     return;
   }
   std::cerr << "no sound device (" << sound_->error() << "): playing silently\n";
   sound_.reset();
-  silent_ = std::make_unique<RecordingAudioDevice>(engine.time(), clips_);
+  silent_ = std::make_unique<RecordingAudioDevice>(engine.time(), clips);
   engine.provide<AudioDevice>(silent_.get());
 }
 

@@ -1,23 +1,24 @@
 #pragma once
-// The window's sound for as long as it is open: the stock clips, the SDL device provided to the
-// engine as its AudioDevice, or, without a sound device, a silent recording one so the game's
-// sources behave the same. The engine's previous device is put back on destruction.
+// The window's sound for as long as it is open: the SDL device, playing the app's clips, provided
+// to the engine as its AudioDevice, or, without a sound device, a silent recording one so the
+// game's sources behave the same. The engine's previous device is put back on destruction.
 #include <memory>
 
-#include "engine/audio/clip_library.h"
 #include "engine/math/vec.h"
 
 namespace engine {
 
 class AudioDevice;
+class ClipLibrary;
 class Engine;
 class RecordingAudioDevice;
 class SdlAudioDevice;
 
 class WindowAudio {
  public:
-  // Opens the sound output; without one, writes one line on stderr and goes on silently.
-  explicit WindowAudio(Engine& engine);
+  // Opens the sound output for `clips`, which must outlive this; without a sound device, writes
+  // one line on stderr and goes on silently.
+  WindowAudio(Engine& engine, const ClipLibrary& clips);
   ~WindowAudio();
   WindowAudio(const WindowAudio&) = delete;
   WindowAudio& operator=(const WindowAudio&) = delete;
@@ -30,7 +31,6 @@ class WindowAudio {
  private:
   Engine& engine_;
   AudioDevice* previous_;
-  ClipLibrary clips_;
   std::unique_ptr<SdlAudioDevice> sound_;
   std::unique_ptr<RecordingAudioDevice> silent_;
 };

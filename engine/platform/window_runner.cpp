@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/audio/clip_library.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/look/render_stats.h"
@@ -88,7 +89,8 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     std::cerr << "cannot draw in this window: " << error << '\n';
     return 2;
   }
-  engine::WindowAudio audio(engine);
+  const engine::ClipLibrary no_clips;
+  engine::WindowAudio audio(engine, options.clips ? *options.clips : no_clips);
   engine::SdlInput input(*window);
   engine::RenderStats& stats = stats_of(engine);
 

@@ -8,8 +8,9 @@
 #include <string>
 
 namespace engine {
+class ClipLibrary;
 class Engine;
-}
+}  // namespace engine
 
 namespace platform {
 
@@ -18,6 +19,8 @@ struct WindowOptions {
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
   int fps = 60;                           // pacing without vsync; the frame length of timed runs
   std::string title;                      // the window's title bar
+  // The sounds the game plays; must outlive run_window(). Without it the window is silent.
+  const engine::ClipLibrary* clips = nullptr;
   // Called before every frame step with that step's dt (an autopilot feeding input).
   std::function<void(engine::Engine&, float)> before_step;
 };

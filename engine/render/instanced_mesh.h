@@ -1,6 +1,6 @@
 #pragma once
 // One primitive mesh on the GPU with a per-instance buffer: every part of that shape in a frame
-// goes out in a single instanced draw call, however many zombies the road holds.
+// goes out in a single instanced draw call, however many entities the scene holds.
 #include <epoxy/gl.h>
 
 #include <vector>

@@ -20,9 +20,10 @@ std::filesystem::path data_home() {
 
 }  // namespace
 
-std::filesystem::path store_path(const std::optional<std::filesystem::path>& data_dir) {
+std::filesystem::path store_path(std::string_view app_folder,
+                                 const std::optional<std::filesystem::path>& data_dir) {
   if (data_dir) return *data_dir / kFileName;
-  return data_home() / "zombierun" / kFileName;
+  return data_home() / app_folder / kFileName;
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
 // Where the progress store lives: DIR/progress.db with a data dir, else
-// $XDG_DATA_HOME/zombierun/progress.db (only an absolute XDG_DATA_HOME counts, as XDG asks), else
-// $HOME/.local/share/zombierun/progress.db, else zombierun/progress.db in the working directory.
-std::filesystem::path store_path(const std::optional<std::filesystem::path>& data_dir);
+// $XDG_DATA_HOME/APP/progress.db (only an absolute XDG_DATA_HOME counts, as XDG asks), else
+// $HOME/.local/share/APP/progress.db, else APP/progress.db in the working directory, where APP is
+// `app_folder`. Never fails; the path is not checked.
+std::filesystem::path store_path(std::string_view app_folder,
+                                 const std::optional<std::filesystem::path>& data_dir);
 
 }  // namespace engine

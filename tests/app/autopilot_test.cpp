@@ -14,6 +14,8 @@
 #include "app/headless_loop.h"
 #include "app_test_support.h"
 #include "content/content.h"
+#include "content/sounds.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -33,7 +35,8 @@ class RunWorld {
  public:
   explicit RunWorld(std::uint32_t seed) : random_(seed), engine_(log_, store_, random_) {
     install_engine_systems(engine_);
-    audio_ = provide_headless_audio(engine_);
+    content::add_game_clips(clips_);
+    audio_ = provide_headless_audio(engine_, clips_);
     content::register_scenes(engine_.scenes());
     engine_.load_scene(kRunScene);
   }
@@ -59,6 +62,7 @@ class RunWorld {
   engine::NullLog log_;
   engine::MemoryStore store_;
   engine::SeededRandom random_;
+  engine::ClipLibrary clips_;  // these two before the engine, so they outlive it
   std::shared_ptr<void> audio_;
   engine::Engine engine_;
 };

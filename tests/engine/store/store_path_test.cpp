@@ -53,20 +53,19 @@ TEST_P(StorePath, FollowsDataDirThenXdgThenHome) {
   const PathCase& c = GetParam();
   ScopedEnv xdg("XDG_DATA_HOME", c.xdg_data_home);
   ScopedEnv home("HOME", c.home);
-  EXPECT_EQ(store_path(c.data_dir), c.expected);
+  EXPECT_EQ(store_path("runner", c.data_dir), c.expected);
 }
 
 const PathCase kPathCases[] = {
     {"DataDirWinsOverXdg", "/games/run", "/xdg", "/home/p", "/games/run/progress.db"},
     {"RelativeDataDir", "saves", "/xdg", "/home/p", "saves/progress.db"},
-    {"Xdg", std::nullopt, "/xdg/data", "/home/p", "/xdg/data/zombierun/progress.db"},
+    {"Xdg", std::nullopt, "/xdg/data", "/home/p", "/xdg/data/runner/progress.db"},
     {"NoXdgUsesHome", std::nullopt, std::nullopt, "/home/p",
-     "/home/p/.local/share/zombierun/progress.db"},
-    {"EmptyXdgUsesHome", std::nullopt, "", "/home/p", "/home/p/.local/share/zombierun/progress.db"},
+     "/home/p/.local/share/runner/progress.db"},
+    {"EmptyXdgUsesHome", std::nullopt, "", "/home/p", "/home/p/.local/share/runner/progress.db"},
     {"RelativeXdgUsesHome", std::nullopt, "data", "/home/p",
-     "/home/p/.local/share/zombierun/progress.db"},
-    {"NoHomeUsesWorkingDirectory", std::nullopt, std::nullopt, std::nullopt,
-     "zombierun/progress.db"},
+     "/home/p/.local/share/runner/progress.db"},
+    {"NoHomeUsesWorkingDirectory", std::nullopt, std::nullopt, std::nullopt, "runner/progress.db"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, StorePath, ::testing::ValuesIn(kPathCases),

@@ -2,11 +2,11 @@
 // A player entity as the run scene has it, with just enough around it: camera, health label,
 // damage overlay, death screen, loot effects and a bare chunk template; a physics world and a
 // recording audio device. Tests step it in frames of exactly one physics step.
+#include "content/sounds.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/recording_audio_device.h"
-#include "engine/audio/stock_clips.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -36,7 +36,7 @@ struct PlayerRig {
 
   PlayerRig() {
     engine::PhysicsWorld::install(w.engine);
-    engine::add_stock_clips(clips);
+    content::add_game_clips(clips);
     w.engine.provide<engine::AudioDevice>(&audio);
     engine::Scene& s = w.scene();
 

@@ -1,11 +1,14 @@
-#include "engine/audio/stock_clips.h"
+#include "content/sounds.h"
 
+#include "engine/audio/clip_library.h"
 #include "engine/audio/synth.h"
 
-namespace engine {
+namespace content {
 
 namespace {
 
+using engine::SynthLayer;
+using engine::SynthRecipe;
 using Wave = SynthLayer::Wave;
 
 // A short burst of filtered noise with a falling tone under it: shots, hits, steps.
@@ -49,8 +52,10 @@ SynthLayer metal_click(float start) {
 
 }  // namespace
 
-void add_stock_clips(ClipLibrary& library) {
-  auto add = [&](const char* name, const SynthRecipe& r) { library.add(name, synthesize(r)); };
+void add_game_clips(engine::ClipLibrary& library) {
+  auto add = [&](const char* name, const SynthRecipe& r) {
+    library.add(name, engine::synthesize(r));
+  };
   add("handgun",
       recipe(0.35f, 11, {crack(0, 0.3f, 4500, 18), tone(0, 0.3f, 170, 60, 14, Wave::Sine, 0.8f)}));
   add("shotgun",
@@ -90,4 +95,4 @@ void add_stock_clips(ClipLibrary& library) {
   add("click", recipe(0.05f, 24, {tone(0, 0.045f, 1500, 1200, 80), crack(0, 0.02f, 3000, 120)}));
 }
 
-}  // namespace engine
+}  // namespace content
