@@ -8,6 +8,7 @@
 #include "engine/log/json_float.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/enemycontroller.h"
+#include "game/enemies/kapi.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
 #include "game/world/haritspawn.h"
@@ -64,6 +65,13 @@ void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
   for (const game::haritspawn* h : scene.all<game::haritspawn>())
     chunks.push_back(engine::json_float(h->entity().position().z));
   out["chunks_z"] = std::move(chunks);
+  // Where the doors are, so that a scripted run can steer through a wall's door or miss it.
+  nlohmann::json doors = nlohmann::json::array();
+  for (const game::kapi* k : scene.all<game::kapi>()) {
+    const engine::Vec3 d = k->entity().position();
+    doors.push_back({{"x", engine::json_float(d.x)}, {"z", engine::json_float(d.z)}});
+  }
+  out["doors"] = std::move(doors);
   out["counts"] = {
       {"zombies", scene.all<game::enemycontroller>().size()},
       {"obstacles", roots_named(scene, {"engel", "engel1", "engel3", "engel4"})},

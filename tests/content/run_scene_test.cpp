@@ -128,6 +128,13 @@ TEST(RunDump, DumpShowsThePlayerTimerRoadAndCountsInShortestFloats) {
   for (const char* key : {"zombies", "obstacles", "pickups"})
     EXPECT_TRUE(out["counts"].contains(key)) << key;
   EXPECT_GT(out["counts"]["zombies"].get<int>(), 0);
+  // Each chunk's wall has its door ahead of the player, somewhere on the road.
+  ASSERT_FALSE(out["doors"].empty());
+  for (const auto& door : out["doors"]) {
+    EXPECT_LT(door["z"].get<double>(), p["position"][2].get<double>());
+    EXPECT_NEAR(door["x"].get<double>(), content::road::kRoadCenterX,
+                content::road::kRoadHalfWidth);
+  }
 }
 
 TEST(RunDump, OtherScenesAddNothing) {
