@@ -123,28 +123,24 @@ void UiSystem::touches() {
     }
     auto it = held_.find(t.id);
     if (it == held_.end()) continue;
-    it->second.position = t.position;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
       bool on_button = t.phase == TouchPhase::Ended && it->second.button.get() &&
                        button_at(t.position) == it->second.button.get();
       end(t.id, on_button);
     }
   }
-  // A touch that went down and up between two frames shows only as Began, then vanishes; it
-  // ends where it was last seen.
+  // Input reports every touch's end, even a tap between two frames; a touch gone without one was
+  // cleared (the game paused), so its button is released without a click.
   std::vector<int> vanished;
   for (auto& [id, held] : held_)
     if (!input.touch(id)) vanished.push_back(id);
-  for (int id : vanished) {
-    Held& held = held_.at(id);
-    end(id, held.button.get() && button_at(held.position) == held.button.get());
-  }
+  for (int id : vanished) end(id, false);
 }
 
 void UiSystem::begin(int pointer, Vec2 position) {
   if (held_.count(pointer)) end(pointer, false);
   Button* b = button_at(position);
-  if (b && press_button(*b, pointer)) held_[pointer] = {b, position};
+  if (b && press_button(*b, pointer)) held_[pointer] = {b};
 }
 
 void UiSystem::end(int pointer, bool on_button) {

@@ -65,7 +65,6 @@ class UiSystem : public System {
   };
   struct Held {
     Ref<Button> button;
-    Vec2 position;  // where the touch was last seen
   };
 
   // Takes the press for `pointer` if the button can have it.

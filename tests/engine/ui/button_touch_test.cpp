@@ -65,6 +65,15 @@ TEST_F(ButtonTouch, CancelledTouchReleasesWithoutClick) {
   EXPECT_THAT(journal, ElementsAre("fire:press", "fire:release"));
 }
 
+TEST_F(ButtonTouch, InputClearedByAPauseReleasesWithoutClick) {
+  auto& b = button("fire", {0, 0}, {100, 100});
+  down(0, {50, 50});
+  w.engine.input().clear();
+  w.step();
+  EXPECT_FALSE(b.pressed());
+  EXPECT_THAT(journal, ElementsAre("fire:press", "fire:release"));
+}
+
 TEST_F(ButtonTouch, TapBetweenTwoFramesStillClicks) {
   button("fire", {0, 0}, {100, 100});
   w.engine.input().touch_down(0, {50, 50});
