@@ -1,7 +1,9 @@
 // Handing out a step's notifications. Handlers may change anything meanwhile; Bullet is not
-// touched here, and what they change is picked up by the next sync. A notification whose
-// collider was disabled, deactivated, shrunk away or doomed to removal by an earlier handler of
-// the same delivery is dropped.
+// touched here, and what they change is picked up by the next sync. What an earlier handler of
+// the same delivery did can drop a notification; see physics_world.h for the rule, and for the
+// rule that an entity hears a touch with one other collider once per delivery.
+#include <unordered_set>
+
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_geometry.h"
@@ -16,11 +18,15 @@ using physics_detail::TouchPhase;
 
 namespace {
 
-bool still_takes_part(const ColliderRec& rec, const Scene& scene) {
+// Whether `rec` may still take part in `ev`. Every trigger enter computed in the step goes out
+// even if a handler has switched one of its colliders off since: a door that disables its own
+// trigger on one collider's enter must not hide that door from the others met in the same step.
+bool still_takes_part(const ColliderRec& rec, const TouchEvent& ev, const Scene& scene) {
   if (rec.dead) return false;
   const Collider& c = *rec.collider;
   const Entity& e = c.entity();
-  return c.enabled() && e.active_in_hierarchy() && !scene.removal_due(e) &&
+  const bool enabled_counts = !(ev.trigger && ev.phase == TouchPhase::kEnter);
+  return (c.enabled() || !enabled_counts) && e.active_in_hierarchy() && !scene.removal_due(e) &&
          physics_detail::has_volume(c, physics_detail::collider_scale(c));
 }
 
@@ -33,33 +39,62 @@ void call(Component& target, const TouchEvent& ev, Collider& other) {
   (target.*kHandlers[ev.trigger][static_cast<int>(ev.phase)])(other);
 }
 
-// Sends `ev` to the components of `e`, as seen from `self`. Components added by a handler wait
-// for the next notification; none is ever removed during a frame.
-void send(Entity& e, const TouchEvent& ev, const ColliderRec& self, const ColliderRec& other,
-          const Scene& scene) {
-  const std::size_t n = e.components().size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!still_takes_part(self, scene) || !still_takes_part(other, scene)) return;
-    call(*e.components()[i], ev, *other.collider);
-  }
-}
+// What one entity has heard in this delivery: a notification of one kind and phase about one
+// other collider.
+struct Heard {
+  const Entity* entity;
+  const ColliderRec* other;
+  int kind_and_phase;
+  bool operator==(const Heard&) const = default;
+};
 
-void send_side(const TouchEvent& ev, const ColliderRec& self, const ColliderRec& other,
-               const Scene& scene) {
-  Entity& own = self.collider->entity();
-  send(own, ev, self, other, scene);
-  if (self.body) {
-    Entity& body_entity = self.body->body->entity();
-    if (&body_entity != &own) send(body_entity, ev, self, other, scene);
+struct HeardHash {
+  std::size_t operator()(const Heard& h) const {
+    std::size_t x = std::hash<const void*>{}(h.entity);
+    x ^= std::hash<const void*>{}(h.other) + 0x9e3779b97f4a7c15ull + (x << 6) + (x >> 2);
+    return x ^ static_cast<std::size_t>(h.kind_and_phase);
   }
-}
+};
+
+class Delivery {
+ public:
+  explicit Delivery(const Scene& scene) : scene_(scene) {}
+
+  void side(const TouchEvent& ev, const ColliderRec& self, const ColliderRec& other) {
+    Entity& own = self.collider->entity();
+    send(own, ev, self, other);
+    if (self.body) {
+      Entity& body_entity = self.body->body->entity();
+      if (&body_entity != &own) send(body_entity, ev, self, other);
+    }
+  }
+
+ private:
+  // Sends `ev` to the components of `e`, as seen from `self`, unless `e` has heard it already
+  // through another of its colliders. Components added by a handler wait for the next
+  // notification; none is ever removed during a frame.
+  void send(Entity& e, const TouchEvent& ev, const ColliderRec& self, const ColliderRec& other) {
+    const Heard key{&e, &other, ev.trigger * 3 + static_cast<int>(ev.phase)};
+    if (heard_.count(key)) return;
+    const std::size_t n = e.components().size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!still_takes_part(self, ev, scene_) || !still_takes_part(other, ev, scene_)) return;
+      if (i == 0) heard_.insert(key);
+      call(*e.components()[i], ev, *other.collider);
+    }
+  }
+
+  const Scene& scene_;
+  std::unordered_set<Heard, HeardHash> heard_;
+};
 
 }  // namespace
 
 void PhysicsWorld::Impl::deliver() {
+  Delivery delivery(scene);
   for (const TouchEvent& ev : events) {
-    send_side(ev, *ev.a, *ev.b, scene);
-    send_side(ev, *ev.b, *ev.a, scene);
+    delivery.side(ev, *ev.a, *ev.b);
+    delivery.side(ev, *ev.b, *ev.a);
   }
   events.clear();
 }

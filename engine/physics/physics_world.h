@@ -7,10 +7,26 @@
 // written to their entities, then the step's notifications go out: trigger exits, enters and
 // stays, then contact exits, enters and stays. A touch ends without an exit when one of its
 // colliders is disabled, deactivated, shrunk to zero, destroyed or switched between solid and
-// trigger; if it still overlaps when it takes part again, that is an enter. Handlers may change
-// anything; it counts from the next step, and a notification whose collider an earlier handler
-// of the same delivery disabled, deactivated, shrank away or doomed is dropped. Surfaces have
-// no friction and do not bounce: a body slows down only by its drag.
+// trigger; if it still overlaps when it takes part again, that is an enter. Surfaces have no
+// friction and do not bounce: a body slows down only by its drag.
+//
+// Handlers may change anything; it counts from the next step. Meanwhile the rest of the step's
+// notifications still go out, except those an earlier handler of the same delivery (the step's
+// notifications) made moot:
+// - any notification is dropped once one of its colliders is destroyed or doomed to removal,
+//   its entity deactivated, or the collider shrunk to zero;
+// - contacts, trigger stays and trigger exits are dropped as well once one of their colliders is
+//   disabled, so a zone that switches off an obstacle's solid body spares the player its contact;
+// - trigger enters are not dropped for a disabled collider: every trigger enter found in the step
+//   is heard, so two colliders that meet a door in the same step both get to react, whichever is
+//   served first.
+// The check is made again before each component of the entity is called.
+//
+// An entity hears each touch once per delivery: of the notifications of one kind (trigger or
+// contact) and phase (enter, stay, exit) about one other collider, it gets the first that goes
+// out, even when several of its colliders (or of the colliders of its body) touch that collider
+// in the step. The collider's own entity and its body's entity each count for themselves, and a
+// notification dropped before reaching an entity does not count as heard.
 #include <memory>
 #include <optional>
 #include <vector>

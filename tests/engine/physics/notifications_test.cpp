@@ -104,7 +104,7 @@ TEST_F(Notifications, InOneStepExitsComeBeforeEntersAndTriggersBeforeContacts) {
 
 // An obstacle's approach zone and its solid body are met in the same step; the zone's
 // handler switches off everything under the obstacle, so the body gives no contact.
-TEST_F(Notifications, ANotificationOfAColliderDisabledEarlierInTheDeliveryIsDropped) {
+TEST_F(Notifications, AContactOfAColliderDisabledEarlierInTheDeliveryIsDropped) {
   Entity& obstacle = make("obstacle", {0, 0, 0});
   Entity& zone = make("zone", {0, 0, 0}, &obstacle);
   box(zone, {4, 4, 4}, true);
