@@ -22,11 +22,11 @@ void Input::key_down(Key k) {
 void Input::key_up(Key k) {
   queue_.push_back({Event::KeyUp, 0, {}, k});
 }
-void Input::pointer_move(Vec2 d) {
-  queue_.push_back({Event::Pointer, 0, d});
+void Input::pointer_move(Vec2 d, int touch) {
+  queue_.push_back({Event::Pointer, touch, d});
 }
-void Input::mouse_button_down() {
-  queue_.push_back({Event::ButtonDown, 0, {}});
+void Input::mouse_button_down(int touch) {
+  queue_.push_back({Event::ButtonDown, touch, {}});
 }
 void Input::mouse_button_up() {
   queue_.push_back({Event::ButtonUp, 0, {}});
@@ -40,6 +40,8 @@ void Input::clear() {
   std::fill(std::begin(went_down_), std::end(went_down_), false);
   mouse_y_ = 0;
   button_held_ = first_finger_held_ = button_went_down_ = false;
+  pointer_touches_.clear();
+  press_touch_ = -1;
 }
 
 Input::Finger* Input::finger(int id) {
@@ -59,6 +61,8 @@ void Input::latch() {
   std::fill(std::begin(went_down_), std::end(went_down_), false);
   mouse_y_ = 0;
   button_went_down_ = false;
+  pointer_touches_.clear();
+  press_touch_ = -1;
   bool had_fingers = !fingers_.empty();
 
   for (const Event& e : queue_) {
@@ -89,9 +93,15 @@ void Input::latch() {
         break;
       case Event::Pointer:
         mouse_y_ += -e.v.y * 0.1f;
+        if (e.id >= 0 && std::find(pointer_touches_.begin(), pointer_touches_.end(), e.id) ==
+                             pointer_touches_.end())
+          pointer_touches_.push_back(e.id);
         break;
       case Event::ButtonDown:
-        if (!button_held_) button_went_down_ = true;
+        if (!button_held_) {
+          button_went_down_ = true;
+          press_touch_ = e.id;
+        }
         button_held_ = true;
         break;
       case Event::ButtonUp:
@@ -115,10 +125,14 @@ void Input::latch() {
     touches_.push_back(t);
   }
   // The first finger to touch an empty screen presses the primary button until it lifts.
-  bool any_began = std::any_of(fingers_.begin(), fingers_.end(), [](auto& f) { return f.began; });
-  if (!had_fingers && any_began && !first_finger_held_) {
+  auto first_began =
+      std::find_if(fingers_.begin(), fingers_.end(), [](auto& f) { return f.began; });
+  if (!had_fingers && first_began != fingers_.end() && !first_finger_held_) {
     first_finger_held_ = true;
-    if (!button_held_) button_went_down_ = true;
+    if (!button_held_) {
+      button_went_down_ = true;
+      press_touch_ = first_began->id;
+    }
   }
   if (first_finger_held_ &&
       std::none_of(fingers_.begin(), fingers_.end(), [](auto& f) { return !f.ended; }))

@@ -29,9 +29,11 @@ class Input {
   void touch_cancel(int id);
   void key_down(Key k);
   void key_up(Key k);
-  // Pointer movement in pixels, screen axes (down is positive y).
-  void pointer_move(Vec2 delta);
-  void mouse_button_down();
+  // Pointer movement in pixels, screen axes (down is positive y). `touch` is the touch whose
+  // movement it is (a held mouse, the finger that serves as pointer), or -1 for none.
+  void pointer_move(Vec2 delta, int touch = -1);
+  // `touch` is the touch that goes down with the press (a mouse stands for one), or -1 for none.
+  void mouse_button_down(int touch = -1);
   void mouse_button_up();
   // Forgets queued events and everything held (after a pause, so nothing leaks into the next
   // frame).
@@ -52,6 +54,11 @@ class Input {
   // The primary mouse button; the first finger down counts as a press of it, as on phones.
   bool mouse_button() const { return button_held_ || first_finger_held_; }
   bool mouse_button_went_down() const { return button_went_down_; }
+  // Where this frame's input came from, so that the UI can keep what its own fingers do to
+  // itself: the touches that moved the pointer ("Mouse Y"), each once, and the touch behind the
+  // fresh press of the primary button (-1 if there was none or it came from no touch).
+  const std::vector<int>& pointer_touches() const { return pointer_touches_; }
+  int press_touch() const { return press_touch_; }
 
  private:
   struct Event {
@@ -80,6 +87,8 @@ class Input {
   bool button_held_ = false;
   bool first_finger_held_ = false;
   bool button_went_down_ = false;
+  std::vector<int> pointer_touches_;
+  int press_touch_ = -1;
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ void SdlInput::mouse(const SDL_Event& e, Input& input) {
       Vec2 p = window_.to_pixels({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
       Vec2 rel =
           window_.to_pixels({static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)});
-      input.pointer_move(rel);
+      input.pointer_move(rel, mouse_touch_);
       if (mouse_touch_ >= 0) input.touch_move(mouse_touch_, p);
       break;
     }
@@ -71,7 +71,7 @@ void SdlInput::mouse(const SDL_Event& e, Input& input) {
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (mouse_touch_ >= 0) break;
         mouse_touch_ = free_touch_id();
-        input.mouse_button_down();
+        input.mouse_button_down(mouse_touch_);
         input.touch_down(mouse_touch_, p);
       } else if (mouse_touch_ >= 0) {
         input.touch_up(mouse_touch_, p);
@@ -102,7 +102,7 @@ void SdlInput::finger(const SDL_Event& e, Input& input) {
       input.touch_move(fingers_[f], p);
       // On a touch screen the first finger down is the pointer, as a mouse would be.
       if (pointer_finger_set_ && f == pointer_finger_)
-        input.pointer_move({e.tfinger.dx * size.x, e.tfinger.dy * size.y});
+        input.pointer_move({e.tfinger.dx * size.x, e.tfinger.dy * size.y}, fingers_[f]);
       break;
     case SDL_FINGERUP:
       if (!fingers_.count(f)) break;

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
 
@@ -28,11 +29,45 @@ TextAlign align_for(const Entity& e, const UiRect& r) {
   return TextAlign::Center;
 }
 
-void draw_button(const Button& button, const Image* image, UiRect::Pixels px, UiBatch& batch) {
+// How an element's UiAnimation and those of its ancestors pose it: points map to
+// `offset + p * scale`, colours are multiplied by `tint`.
+struct Pose {
+  float scale = 1;
+  Vec2 offset{0, 0};
+  Color tint{1, 1, 1, 1};
+};
+
+Pose pose_of(const Entity& e, Vec2 screen) {
+  Pose pose;
+  // Innermost first: each animated ancestor scales what is inside it about its own centre.
+  for (const Entity* x = &e; x; x = x->parent()) {
+    const UiAnimation* anim = x->get<UiAnimation>();
+    if (!anim) continue;
+    pose.tint = tint(pose.tint, anim->tint());
+    const UiRect* rect = x->get<UiRect>();
+    if (!rect) continue;
+    const UiRect::Pixels px = rect->pixels(screen);
+    const Vec2 centre = (px.min + px.max) * 0.5f;
+    const float s = anim->scale();
+    pose.scale *= s;
+    pose.offset = pose.offset * s + centre * (1 - s);
+  }
+  return pose;
+}
+
+UiRect::Pixels posed(UiRect::Pixels px, const Pose& pose) {
+  Vec2 a = pose.offset + px.min * pose.scale;
+  Vec2 b = pose.offset + px.max * pose.scale;
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+void draw_button(const Button& button, const Image* image, UiRect::Pixels px, Color shade,
+                 UiBatch& batch) {
   Color state = !button.interactable ? button.disabled_color
                 : button.pressed()   ? button.pressed_color
                                      : button.normal_color;
   Color fill = image ? tint(clamp_color(image->color), clamp_color(state)) : clamp_color(state);
+  fill = tint(fill, clamp_color(shade));
   batch.rect(px.min, px.max, fill);
   // A thin dark rim keeps a pale button apart from a pale sky.
   float rim = std::max(1.0f, (px.max.y - px.min.y) * 0.03f);
@@ -44,16 +79,17 @@ void draw_button(const Button& button, const Image* image, UiRect::Pixels px, Ui
 }
 
 void draw_element(const Entity& e, const UiRect& rect, Vec2 screen, UiBatch& batch) {
-  UiRect::Pixels px = rect.pixels(screen);
+  const Pose pose = pose_of(e, screen);
+  UiRect::Pixels px = posed(rect.pixels(screen), pose);
   const Image* image = e.get<Image>();
   const Button* button = e.get<Button>();
   if (button)
-    draw_button(*button, image, px, batch);
+    draw_button(*button, image, px, pose.tint, batch);
   else if (image)
-    batch.rect(px.min, px.max, image->color);
+    batch.rect(px.min, px.max, tint(image->color, pose.tint));
   if (const Label* label = e.get<Label>()) {
-    float size = label->font_size * screen.y / UiRect::kReferenceHeight;
-    Color c = label->color;
+    float size = label->font_size * pose.scale * screen.y / UiRect::kReferenceHeight;
+    Color c = tint(label->color, pose.tint);
     if (button && !button->interactable) c.a *= 0.6f;
     batch.text(label->text, px.min, px.max, size, c, align_for(e, rect));
   }

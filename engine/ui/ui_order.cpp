@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/scene.h"
+#include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void visit(std::vector<Entity*> level, std::vector<UiRect*>& out) {
                    [](const Entity* a, const Entity* b) { return order_of(a) < order_of(b); });
   for (Entity* e : level) {
     if (!e->active_self()) continue;
+    if (const UiAnimation* a = e->get<UiAnimation>(); a && !a->visible()) continue;
     if (UiRect* r = e->get<UiRect>()) out.push_back(r);
     visit(e->children(), out);
   }

@@ -9,7 +9,8 @@ namespace engine {
 class Scene;
 class UiRect;
 
-// Every UiRect on an active entity of `scene`, back to front. Inactive subtrees are left out.
+// Every UiRect on an active entity of `scene`, back to front. Inactive subtrees are left out, and
+// so are those a UiAnimation hides.
 std::vector<UiRect*> ui_draw_order(const Scene& scene);
 
 }  // namespace engine

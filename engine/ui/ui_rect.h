@@ -16,6 +16,10 @@ class UiRect : public ComponentOf<UiRect> {
   Vec2 offset_min{-50, -50};  // reference pixels from the anchor_min corner
   Vec2 offset_max{50, 50};    // reference pixels from the anchor_max corner
   int order = 0;              // drawing and hit order among siblings: higher is on top
+  // A touch that begins inside this element (while it is active) presses nothing drawn beneath
+  // it, and belongs to the UI until it lifts. What is drawn above it, its own children included,
+  // still takes touches.
+  bool blocks_touches = false;
 
   struct Pixels {
     Vec2 min, max;

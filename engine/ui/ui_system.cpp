@@ -41,12 +41,39 @@ void UiSystem::install(Engine& engine) {
   engine.add_system_factory([](Scene& s) { return std::make_unique<UiSystem>(s); });
 }
 
-Button* UiSystem::button_at(Vec2 p) const {
+bool UiSystem::hit(Vec2 p, Button** button) const {
+  *button = nullptr;
   const Vec2 screen = scene_.engine().screen_size();
   std::vector<UiRect*> order = ui_draw_order(scene_);
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if (Button* b = (*it)->get<Button>(); b && (*it)->pixels(screen).contains(p)) return b;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Button* b = (*it)->get<Button>();
+    if ((!b && !(*it)->blocks_touches) || !(*it)->pixels(screen).contains(p)) continue;
+    *button = b;
+    return true;
+  }
+  return false;
+}
+
+Button* UiSystem::button_at(Vec2 p) const {
+  Button* b = nullptr;
+  hit(p, &b);
+  return b;
+}
+
+const Touch* UiSystem::first_free_touch() const {
+  for (const Touch& t : scene_.engine().input().touches())
+    if (!owns_touch(t.id)) return &t;
   return nullptr;
+}
+
+bool UiSystem::pointer_free() const {
+  const std::vector<int>& from = scene_.engine().input().pointer_touches();
+  return std::none_of(from.begin(), from.end(), [&](int id) { return owns_touch(id); });
+}
+
+bool UiSystem::press_free() const {
+  const Input& input = scene_.engine().input();
+  return input.mouse_button_went_down() && !owns_touch(input.press_touch());
 }
 
 Button* UiSystem::resolve(std::string_view name, std::string* error) const {
@@ -135,11 +162,16 @@ void UiSystem::touches() {
   for (auto& [id, held] : held_)
     if (!input.touch(id)) vanished.push_back(id);
   for (int id : vanished) end(id, false);
+  std::erase_if(owned_, [&](int id) { return !input.touch(id); });
 }
 
 void UiSystem::begin(int pointer, Vec2 position) {
   if (held_.count(pointer)) end(pointer, false);
-  Button* b = button_at(position);
+  Button* b = nullptr;
+  if (hit(position, &b))
+    owned_.insert(pointer);
+  else
+    owned_.erase(pointer);
   if (b && press_button(*b, pointer)) held_[pointer] = {b};
 }
 

@@ -7,10 +7,17 @@
 // the way (it gets no press, and nothing beneath it does either). The release goes to the button
 // that got the press when that touch ends, even if the button was hidden meanwhile; it is a click
 // as well when the touch ends on that same button while it is active and interactable. A button
-// already held by one touch ignores further touches.
+// already held by one touch ignores further touches. An element whose UiRect blocks touches
+// stops a touch that begins inside it from reaching anything drawn beneath it.
+//
+// A finger that goes down on a button (free, disabled or already held) or on an element that blocks
+// touches belongs to the UI until it lifts, and the game leaves it alone: the queries below say
+// what is left to the game. Touches that begin in a frame are settled here, in phase 5, before the
+// frame ticks ask; a touch stays the UI's through the frame it shows as ended.
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -22,6 +29,7 @@ namespace engine {
 class Button;
 class Engine;
 class Scene;
+struct Touch;
 
 // The outcome of a request by name: ok, or why not (a sentence naming the button).
 struct UiResult {
@@ -50,8 +58,21 @@ class UiSystem : public System {
 
   // The one active button `name` names, or nullptr with `error` set.
   Button* resolve(std::string_view name, std::string* error) const;
-  // The topmost active button whose rectangle holds pixel `p`, or nullptr.
+  // The topmost active button whose rectangle holds pixel `p`, or nullptr (also when an element
+  // that blocks touches lies above it there).
   Button* button_at(Vec2 p) const;
+
+  // Whether the touch `id` belongs to the UI this frame.
+  bool owns_touch(int id) const { return owned_.count(id) > 0; }
+  // The first of this frame's touches, in order of touch-down, that the UI does not own, or
+  // nullptr: the finger that steers while another holds a button.
+  const Touch* first_free_touch() const;
+  // Whether this frame's pointer movement ("Mouse Y") is the game's: false when a touch the UI
+  // owns made it (a mouse dragged from a button, the pointer finger held on one).
+  bool pointer_free() const;
+  // Whether the primary button went down this frame (Input::mouse_button_went_down) other than
+  // by a touch the UI owns.
+  bool press_free() const;
 
   void ui_events() override;
 
@@ -73,6 +94,8 @@ class UiSystem : public System {
   // button is still active and interactable.
   static void release_button(Button& b, int pointer, bool on_button);
   void touches();
+  // Whether a touch beginning at `p` lands on the UI, and the button it presses if any.
+  bool hit(Vec2 p, Button** button) const;
   void begin(int pointer, Vec2 position);
   // Ends `pointer`'s press; `on_button` says whether it ended on the pressed button.
   void end(int pointer, bool on_button);
@@ -80,6 +103,7 @@ class UiSystem : public System {
 
   Scene& scene_;
   std::unordered_map<int, Held> held_;  // by touch id
+  std::unordered_set<int> owned_;       // touches that went down on the UI
   std::vector<Request> requests_;
   std::vector<Ref<Button>> script_held_;  // pressed by requests, as of the requests queued
 };

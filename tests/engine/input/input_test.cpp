@@ -117,3 +117,39 @@ TEST(Input, ATapBetweenTwoFramesShowsBeganThenEnded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The UI asks where the pointer motion and a fresh press came from, to keep its own fingers'.
+TEST(Input, PointerMotionAndAFreshPressNameTheTouchBehindThem) {
+  Input in;
+  in.mouse_button_down(0);  // a desktop mouse: touch 0
+  in.touch_down(0, {10, 10});
+  in.pointer_move({0, -5}, 0);
+  in.pointer_move({0, -5}, 0);
+  in.pointer_move({0, -5});  // a move of no touch is not listed
+  in.latch();
+  EXPECT_EQ(in.press_touch(), 0);
+  EXPECT_EQ(in.pointer_touches(), std::vector<int>{0});
+  in.latch();
+  EXPECT_EQ(in.press_touch(), -1) << "only a fresh press names one";
+  EXPECT_TRUE(in.pointer_touches().empty());
+  in.touch_up(0, {10, 10});
+  in.mouse_button_up();
+  in.latch();
+  in.latch();
+  in.touch_down(7, {1, 1});  // a phone's first finger is the press
+  in.touch_down(2, {2, 2});
+  in.latch();
+  EXPECT_EQ(in.press_touch(), 7);
+  in.mouse_button_down();  // a press that no touch made, while fingers are down
+  in.latch();
+  EXPECT_TRUE(in.mouse_button_went_down());
+  EXPECT_EQ(in.press_touch(), -1);
+  in.pointer_move({0, 1}, 2);
+  in.clear();
+  in.latch();
+  EXPECT_TRUE(in.pointer_touches().empty());
+}
+
+}  // namespace
