@@ -12,6 +12,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/ui_system.h"
+#include "game/player/karakterozellikleri.h"
+#include "game/weapons/shot_rules.h"
+#include "game/weapons/tabancamk.h"
 
 namespace app {
 namespace {
@@ -54,7 +57,8 @@ constexpr float kSwingFar = 4.8f;
 constexpr float kSwingHalfWidth = 1.5f;
 constexpr double kSwingGap = 0.42;  // one swing takes 0.4 s
 
-// The finger stays this far inside the screen's sides; at the edge it is lifted and put back.
+// The steering finger keeps to the left half of the screen, the right thumb's buttons being on
+// the other; it stays this far inside that half, and at its edge it is lifted and put back.
 constexpr float kFingerMargin = 40;
 
 struct Zombie {
@@ -152,15 +156,30 @@ bool zombie_in_reach(const Sight& s, const Vec3& p) {
   });
 }
 
-// A place for the finger that presses no button: the middle of the screen if free.
+// A place for the finger on the left half that presses no button, the middle of that half if
+// free: a finger that went down on a button would be the UI's and steer nothing.
 std::optional<Vec2> free_spot(engine::Engine& engine) {
   const Vec2 screen = engine.screen_size();
   const engine::UiSystem* ui = engine.scene().system<engine::UiSystem>();
-  for (Vec2 f : {Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.7f}, Vec2{0.5f, 0.3f}, Vec2{0.5f, 0.85f}}) {
+  for (Vec2 f : {Vec2{0.25f, 0.5f}, Vec2{0.25f, 0.7f}, Vec2{0.25f, 0.3f}, Vec2{0.25f, 0.85f},
+                 Vec2{0.15f, 0.5f}, Vec2{0.35f, 0.5f}}) {
     const Vec2 spot{screen.x * f.x, screen.y * f.y};
     if (!ui || !ui->button_at(spot)) return spot;
   }
   return std::nullopt;
+}
+
+// The handgun in the player's hand, if it is the weapon shown.
+const game::tabancamk* handgun_in_hand(const engine::Entity& player) {
+  const auto* h = player.get_in_children<game::tabancamk>();
+  return h && h->cam && h->entity().active_in_hierarchy() ? h : nullptr;
+}
+
+// Whether the handgun's shot, through the crosshair, would strike a live zombie.
+bool zombie_on_crosshair(const game::tabancamk& h) {
+  const auto hit = game::shot::cast(h, *h.cam, h.range);
+  return hit && game::shot::zone_of(*hit->entity) != game::shot::Zone::None &&
+         game::shot::struck_zombie(*hit);
 }
 
 }  // namespace
@@ -180,11 +199,11 @@ void Autopilot::press_finger(engine::Engine& engine) {
 }
 
 void Autopilot::drag(engine::Engine& engine, float pixels) {
-  const float width = engine.screen_size().x;
+  const float half = engine.screen_size().x / 2;
   const Vec2 to{finger_.x + pixels, finger_.y};
-  // At a side of the screen a player lifts the finger and puts it back in the middle; it was
-  // put down on no button, so lifting it clicks nothing.
-  if (to.x < kFingerMargin || to.x > width - kFingerMargin) {
+  // At a side of its half a player lifts the finger and puts it back in the middle; it was put
+  // down on no button, so lifting it clicks nothing.
+  if (to.x < kFingerMargin || to.x > half - kFingerMargin) {
     engine.input().touch_up(0, finger_);
     return;
   }
@@ -215,6 +234,25 @@ void Autopilot::feed(engine::Engine& engine, float dt) {
     engine.input().mouse_button_up();
     next_swing_ = engine.time().now + kSwingGap;
   }
+  shoot(engine, *s.player);
+}
+
+// The handgun's buttons, pressed by name as a thumb would: fire when a zombie is on the
+// crosshair and a press would shoot, reload once the magazine is empty. The weapon's own checks
+// stay in force; these only keep the autopilot from pressing in vain.
+void Autopilot::shoot(engine::Engine& engine, const engine::Entity& player) {
+  engine::UiSystem* ui = engine.scene().system<engine::UiSystem>();
+  const game::tabancamk* h = handgun_in_hand(player);
+  const auto* k = player.get<game::karakterözellikleri>();
+  if (!ui || !h || (k && k->öldümü) || h->canfire) return;
+  const float now = engine.time().game_time();
+  if (h->olanmermi >= 1) {
+    if (now > h->shottimer && zombie_on_crosshair(*h)) ui->click("tabanca/sıkma");
+    return;
+  }
+  // A magazine of no size (no shop values in the store) has nothing to reload.
+  if (h->maxjarjör >= 1 && h->cebimizdekimermisayısı >= 1 && now > h->reloadtimer)
+    ui->click("tabanca/reload");
 }
 
 }  // namespace app

@@ -2,15 +2,19 @@
 // The autopilot of `--autopilot`: plays the run like a sensible player, through input alone.
 // Each frame it looks at the scene (the "Player"-tagged entity, the doors "kapi" and the zombie
 // hands "sagel" ahead), picks the X to run at, and drags finger 0 sideways by as much as gets
-// the player there without swinging past; it taps the primary button to swing the axe at a
-// zombie just ahead. It writes nothing but input, and logs nothing.
+// the player there without swinging past. That finger goes down on the left half of the screen
+// and never on a button, so it stays the game's. It taps the primary button to swing the axe at
+// a zombie just ahead, and with the handgun in hand presses its fire button ("sıkma") while a
+// zombie is on the crosshair and its reload button once the magazine is empty. It writes
+// nothing but input, and logs nothing.
 #include <optional>
 
 #include "engine/math/vec.h"
 
 namespace engine {
 class Engine;
-}
+class Entity;
+}  // namespace engine
 
 namespace app {
 
@@ -28,6 +32,7 @@ class Autopilot {
   bool finger_down(engine::Engine& engine) const;
   void press_finger(engine::Engine& engine);
   void drag(engine::Engine& engine, float pixels);
+  void shoot(engine::Engine& engine, const engine::Entity& player);
 
   engine::Vec2 finger_{};
   std::optional<float> target_;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "content/dump_weapons.h"
 #include "content/run_scene.h"
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
@@ -77,6 +78,7 @@ void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
       {"obstacles", roots_named(scene, {"engel", "engel1", "engel3", "engel4"})},
       {"pickups", roots_named(scene, {"can", "ammo", "shotgun", "uziloot"})},
   };
+  dump_weapons(engine, *players.front(), out);
 }
 
 }  // namespace content

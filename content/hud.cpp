@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/hud_marks.h"
+#include "content/hud_weapons.h"
+#include "content/hud_widgets.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,40 +14,7 @@
 namespace content {
 namespace {
 
-using engine::Vec2;
-
-constexpr engine::Color kText{1, 1, 1, 1};
-constexpr engine::Color kCaption{0.8f, 0.8f, 0.75f, 0.9f};
-constexpr engine::Color kJuice{0.95f, 0.55f, 0.75f, 1};
-
-struct Box {
-  Vec2 anchor_min, anchor_max, offset_min, offset_max;
-};
-// Anchored to a corner or edge, offsets in reference pixels (720 high).
-constexpr Box kFullScreen{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
-
-engine::Entity& place(engine::Entity& e, const Box& at) {
-  auto& rect = e.add<engine::UiRect>();
-  rect.anchor_min = at.anchor_min;
-  rect.anchor_max = at.anchor_max;
-  rect.offset_min = at.offset_min;
-  rect.offset_max = at.offset_max;
-  return e;
-}
-
-engine::Entity& element(engine::Scene& scene, engine::Entity& parent, std::string name,
-                        const Box& at) {
-  return place(scene.create(std::move(name), &parent), at);
-}
-
-engine::Label& label(engine::Scene& scene, engine::Entity& parent, std::string name, const Box& at,
-                     std::string text, float size, engine::Color color = kText) {
-  auto& l = element(scene, parent, std::move(name), at).add<engine::Label>();
-  l.text = std::move(text);
-  l.font_size = size;
-  l.color = color;
-  return l;
-}
+using namespace hud;
 
 engine::Entity& flash(engine::Scene& scene, engine::Entity& parent, std::string name,
                       engine::Color color) {
@@ -56,7 +26,10 @@ engine::Entity& flash(engine::Scene& scene, engine::Entity& parent, std::string 
 
 void add_death_screen(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   engine::Entity& screen = element(scene, canvas, "ölümekrani", kFullScreen);
-  screen.get<engine::UiRect>()->order = 10;
+  auto& rect = *screen.get<engine::UiRect>();
+  rect.order = 10;
+  // Once the run is over, the thumb buttons under the veil take no more presses.
+  rect.blocks_touches = true;
   screen.add<engine::Image>().color = {0.05f, 0, 0, 0.6f};
   label(scene, screen, "olumbaslik", {{0.5f, 0.2f}, {0.5f, 0.2f}, {-300, -50}, {300, 50}}, "ÖLDÜN",
         72, {0.9f, 0.15f, 0.1f, 1});
@@ -81,7 +54,7 @@ RunHud add_run_hud(engine::Scene& scene) {
   hud.revive_effect = &flash(scene, canvas, "canlanmaefekt", {1, 1, 1, 0.35f});
 
   // Top left: health. Top centre: the running score. Top right: best and brain juice.
-  label(scene, canvas, "canbaslik", {{0, 0}, {0, 0}, {24, 14}, {104, 44}}, "CAN", 24, kCaption);
+  label(scene, canvas, "canbaslik", {{0, 0}, {0, 0}, {24, 12}, {104, 40}}, "CAN", 24, kCaption);
   hud.health = &label(scene, canvas, "cantext", {{0, 0}, {0, 0}, {24, 40}, {224, 90}}, "100", 44);
   hud.running_score =
       &label(scene, canvas, "süretext", {{0.5f, 0}, {0.5f, 0}, {-160, 14}, {160, 84}}, "0", 60);
@@ -95,6 +68,9 @@ RunHud add_run_hud(engine::Scene& scene) {
       label(scene, top, "beyinSivisitext", {{1, 0}, {1, 1}, {-120, 0}, {0, 0}}, "0", 32, kJuice);
   hud.wallet = &top.add<game::ToplanabilirIcerik>();
   hud.wallet->beyinSivisitext = juice;
+  hud.wallet->beyinsivisi1kazanildi = add_reward_flash(scene, canvas);
+
+  add_weapon_hud(scene, canvas, hud);
 
   add_death_screen(scene, canvas, hud);
   return hud;

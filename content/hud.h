@@ -3,6 +3,8 @@
 // flashes and the death screen with the final score. Laid out on reference pixels for a phone
 // held sideways; the numbers sit where thumbs do not.
 namespace engine {
+class AnimController;
+class Button;
 class Entity;
 class Label;
 class Scene;
@@ -13,6 +15,19 @@ class ToplanabilirIcerik;
 }
 
 namespace content {
+
+// One weapon's part of the screen, under the canvas (its buttons under the weapon's panel); they
+// are named after the operations the player builder binds to them, so scripts press them by name.
+struct WeaponHud {
+  engine::Entity* crosshair = nullptr;               // `hgcrosshair`, `sgcrosshair`, `uzicrosshair`
+  engine::AnimController* crosshair_anim = nullptr;  // trigger "VURAMK" pulses it
+  engine::Entity* ammo = nullptr;                    // `hgammo`, `sgammo`, `uziammo`: both labels
+  engine::Label* magazine = nullptr;                 // bullets in the magazine
+  engine::Label* pocket = nullptr;                   // bullets carried outside it
+  engine::Label* reward = nullptr;                   // `brainjuicereward`
+  engine::Button* fire = nullptr;    // "tabanca/sıkma", "pompali/atesetme", "uzi/onpointerdown"
+  engine::Button* reload = nullptr;  // "tabanca/reload", "pompali/reload", "uzi/reload"
+};
 
 struct RunHud {
   engine::Label* health = nullptr;         // `cantext`
@@ -25,6 +40,13 @@ struct RunHud {
   engine::Entity* ammo_effect = nullptr;
   engine::Entity* revive_effect = nullptr;
   game::ToplanabilirIcerik* wallet = nullptr;  // on the entity "top"
+
+  WeaponHud handgun, shotgun, uzi;
+  engine::Entity* hitmarker = nullptr;  // the shotgun's, hidden
+  // The switch buttons share one place; the entities are named after the operations.
+  engine::Button* to_shotgun = nullptr;  // `shotgunbutton`, calls `shotgundegistirme`
+  engine::Button* to_handgun = nullptr;  // `handgunbutton`, calls `silahdegistirme`
+  engine::Button* to_uzi = nullptr;      // `uzibutton`, never shown
 };
 
 // Builds the canvas of the run into `scene`.

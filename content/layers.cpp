@@ -7,8 +7,9 @@
 namespace content::layers {
 
 namespace {
-constexpr int kGameLayers[] = {kIgnoreRaycast, kGround, kRoadZones, kPlayer,  kZombieHit,
-                               kZombieHand,    kItems,  kWalls,     kSweeper, kMarks};
+constexpr int kGameLayers[] = {kIgnoreRaycast, kGround,     kRoadZones, kPlayer,
+                               kZombieHit,     kZombieHand, kItems,     kWalls,
+                               kSweeper,       kMarks,      kDoorBump,  kDoors};
 
 // Every pair of game layers that interacts; all other pairs among them do not.
 constexpr std::pair<int, int> kPairs[] = {
@@ -18,6 +19,7 @@ constexpr std::pair<int, int> kPairs[] = {
     {kPlayer, kPlayer},        {kIgnoreRaycast, kZombieHit},  // the melee swing
     {kSweeper, kZombieHit},    {kSweeper, kItems},
     {kSweeper, kWalls},        {kSweeper, kMarks},
+    {kPlayer, kDoors},         {kDoorBump, kDoors},
 };
 }  // namespace
 
@@ -31,8 +33,13 @@ void configure(engine::Layers& layers) {
   layers.set_name(kWalls, "Walls");
   layers.set_name(kSweeper, "Sweeper");
   layers.set_name(kMarks, "Marks");
+  layers.set_name(kDoorBump, "DoorBump");
+  layers.set_name(kDoors, "Doors");
   for (int a : kGameLayers)
     for (int b : kGameLayers) layers.set_collides(a, b, false);
+  // The door layers meet nothing outside their pairs, colliders left on Default included.
+  for (int b = 0; b < 32; ++b)
+    for (int a : {kDoorBump, kDoors}) layers.set_collides(a, b, false);
   for (auto [a, b] : kPairs) layers.set_collides(a, b, true);
   layers.default_ray_mask = kRayMask;
 }

@@ -22,7 +22,7 @@ constexpr int kPlayer = 8;
 constexpr int kZombieHit = 9;
 // A zombie's damaging hand, which shots pass.
 constexpr int kZombieHand = 10;
-// Pick-ups, obstacle approach zones, door triggers, removal marks: triggers that shots pass.
+// Pick-ups, obstacle approach zones: triggers that shots pass.
 constexpr int kItems = 11;
 // Solid things placed on the road: obstacle bodies, walls across it.
 constexpr int kWalls = 12;
@@ -31,6 +31,10 @@ constexpr int kSweeper = 13;
 // Removal marks ("yoget") that only the cleaner feels and the spawner does not count, for
 // things whose own colliders the cleaner does not remove or the player switches off.
 constexpr int kMarks = 14;
+// The handgun's knock zone, which only door triggers feel (the door's bump reaction).
+constexpr int kDoorBump = 15;
+// Door triggers: felt by the player's capsule and the handgun's knock zone, passed by shots.
+constexpr int kDoors = 16;
 
 // What ray casts see unless told otherwise.
 constexpr engine::LayerMask kRayMask = engine::layer_bit(kDefault) | engine::layer_bit(kGround) |
@@ -39,7 +43,7 @@ constexpr engine::LayerMask kRayMask = engine::layer_bit(kDefault) | engine::lay
 // What occupies a place for the spawner: placed items, zombies and the player, never the road.
 constexpr engine::LayerMask kSpawnMask = engine::layer_bit(kPlayer) |
                                          engine::layer_bit(kZombieHit) | engine::layer_bit(kItems) |
-                                         engine::layer_bit(kWalls);
+                                         engine::layer_bit(kDoors) | engine::layer_bit(kWalls);
 
 // Names the layers, sets the collision matrix and the default ray mask of `layers`.
 void configure(engine::Layers& layers);

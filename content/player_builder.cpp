@@ -3,6 +3,7 @@
 #include "content/hud.h"
 #include "content/layers.h"
 #include "content/templates.h"
+#include "content/weapons/weapons.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
@@ -42,13 +43,15 @@ void add_animation(engine::Entity& e, game::karakterözellikleri& player) {
                   engine::Binding(player, &game::karakterözellikleri::YatayHareketAktiflestir)}};
 }
 
-void add_camera(engine::Scene& scene, engine::Entity& player, game::karakterözellikleri& k) {
+engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
+                           game::karakterözellikleri& k) {
   engine::Entity& camera = scene.create("fpsCamera", &player);
   camera.layer = layers::kPlayer;
   camera.set_local_position({0, kEyeHeight, 0});
   camera.set_local_rotation(engine::Quat::euler({kStartPitch, 0, 0}));
   camera.add<engine::Camera>();
   k.fpsCamera = camera;
+  return camera;
 }
 
 }  // namespace
@@ -102,8 +105,9 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
   t.highscoree = hud.high_score;
   t.scorew = hud.final_score;
 
-  add_camera(scene, e, k);
-  add_melee(e);
+  engine::Entity& camera = add_camera(scene, e, k);
+  add_weapons(e, camera, hud);
+  add_melee(camera);
   return e;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player of the run, authored: body, capsule, animation, running sound, the player and
-// timer components, the first-person camera and the melee.
+// timer components, the first-person camera with the weapons and the melee under it.
 namespace engine {
 class Entity;
 class Scene;
@@ -22,9 +22,13 @@ constexpr float kDrag = 5;
 constexpr float kStartZ = -170;
 constexpr float kCapsuleRadius = 0.5f;
 constexpr float kCapsuleHeight = 2;
-constexpr float kEyeHeight = 0.7f;  // above the capsule's centre
-// The camera starts tilted a little towards the road.
-constexpr float kStartPitch = 8;
+// The eye, above the capsule's centre: 1.66 above the road, just above the height where a
+// zombie's head meets its body, so a level view finds heads.
+constexpr float kEyeHeight = 0.66f;
+// The start pitch lowers the view's centre just enough onto the zombies' bodies: close up it
+// still meets the head, from about 8 units out the body, and the road only some 200 units
+// ahead, beyond every weapon's range. Tilting the view up to level is how heads are aimed at.
+constexpr float kStartPitch = 0.46f;
 }  // namespace player_rig
 
 // Builds the player entity "Player" into `scene`, wired to the labels and screens of `hud`.

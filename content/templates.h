@@ -60,8 +60,10 @@ engine::Entity& blood_template(engine::Engine& engine);
 // road width behind it.
 engine::Entity& add_cleaner(engine::Scene& scene, engine::Entity& player);
 
-// The melee "balta" as a child of `player`: its own kinematic body and a trigger that reaches
-// zombies only during the swing; a fresh press of the primary button swings it.
-engine::Entity& add_melee(engine::Entity& player);
+// The melee "balta" as a child of `holder` (the player's camera, or the player itself): its own
+// kinematic body and a trigger, kept level in front of the player's body (the root of
+// `holder`), that reaches zombies only during the swing; a fresh press of the primary button
+// swings it.
+engine::Entity& add_melee(engine::Entity& holder);
 
 }  // namespace content

@@ -36,6 +36,9 @@ void edge_line(engine::Entity& edge, engine::Vec3 size);
 void zombie(engine::Entity& root);
 // A burst of blood or gore of `size` (effects the hits switch on).
 void splash(engine::Entity& effect, float size);
+// The blood a shot leaves at a hit, `size` across, spurting along +Z: its drops fly out while
+// the entity's controller is in `spread_state`.
+void blood(engine::Entity& effect, float size, const std::string& spread_state);
 
 // An obstacle body of `size` centred at `center`: "engel" a burnt-out bus, "engel1" a concrete
 // barrier, "engel3" sandbags, "engel4" a crashed car; anything else a plain block of `color`.
@@ -57,13 +60,14 @@ void door(engine::Entity& door, engine::Vec3 bottom, float width, float height);
 void axe(engine::Entity& axe);
 
 // The animation states a first-person weapon's poses follow ("" for none). While the bool
-// "reload" of its controller is true the weapon tips down and aside to be reloaded.
+// "reload" or "reload0" of its controller is true the weapon tips down and aside to be
+// reloaded.
 struct WeaponPoses {
   std::string fire;  // recoil
   std::string bump;  // a knock against a door
 };
 // First-person weapons, gripped at the entity's origin with the muzzle towards +Z, for an
-// entity under the camera (about 0.25 right, 0.25 down and 0.45 ahead of it). The muzzle ends
+// entity under the camera (about 0.16 right, 0.14 down and 0.45 ahead of it). The muzzle ends
 // at muzzle_of(kind) for placing flashes.
 void handgun(engine::Entity& weapon, const WeaponPoses& poses);
 void shotgun(engine::Entity& weapon, const WeaponPoses& poses);

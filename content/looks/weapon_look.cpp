@@ -22,8 +22,11 @@ void add_poses(engine::Model& m, const WeaponPoses& poses, float kick) {
     m.hold("", {-kick * 60, 0, 0}, {0, kick * 0.2f, -kick * 0.6f})
         .in_state(poses.fire)
         .fading(0.04f);
-  m.hold("", {30, -25, 20}, {0.04f, -0.12f, 0}).when("reload").fading(0.2f);
-  m.swing("", {6, 0, 0}, 0.5f).when("reload");
+  // The handgun has two reloads, a partial one ("reload") and a full one ("reload0").
+  for (const char* reload : {"reload", "reload0"}) {
+    m.hold("", {30, -25, 20}, {0.04f, -0.12f, 0}).when(reload).fading(0.2f);
+    m.swing("", {6, 0, 0}, 0.5f).when(reload);
+  }
   if (!poses.bump.empty())
     m.hold("", {0, 35, -20}, {-0.1f, 0, -0.1f}).in_state(poses.bump).fading(0.08f);
 }

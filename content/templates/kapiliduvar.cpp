@@ -25,7 +25,7 @@ constexpr float kDoorHeight = 5;
 constexpr float kDoorTriggerDepth = 3;
 
 void add_door(engine::Entity& root) {
-  engine::Entity& door = parts::child(root, "kapi", {}, "kapi", layers::kItems);
+  engine::Entity& door = parts::child(root, "kapi", {}, "kapi", layers::kDoors);
   door.add<game::kapi>();
   const float front = kWallSize.z / 2;
   parts::box(door, {0, kGround + kDoorHeight / 2, front + kDoorTriggerDepth / 2},

@@ -11,8 +11,11 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
+#include "engine/ui/touch_ownership.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/enemies/kapi.h"
+#include "game/weapons/pompaliates.h"
+#include "game/weapons/tabancamk.h"
 #include "menu/shop/progress_keys.h"
 
 namespace game {
@@ -37,11 +40,11 @@ void karakterözellikleri::on_start() {
   rgb = get<engine::RigidBody>();
   currenthp = maxhp;
   enemy = get<enemycontroller>();
-  // shotgun: the player's own shotgun component, looked up here once the weapons exist.
+  shotgun = get<pompaliates>();
   anim = get<engine::AnimController>();
   kapi = get<game::kapi>();
   sgs = get<engine::AudioSource>();
-  // tabanca: the player's own handgun component, looked up here once the weapons exist.
+  tabanca = get<tabancamk>();
   öldümü = false;
   store().remove(keys::kIlkziplamaa);
   aralik = harita2 - harita1;
@@ -60,7 +63,9 @@ void karakterözellikleri::update() {
 
 void karakterözellikleri::mouseharaket() {
   movementspeed = input().key(engine::Key::LeftShift) ? runspeed : walkspeed;
-  const float a = input().axis("Mouse Y");
+  // A finger that went down on a button belongs to the UI: dragging it works the button, not
+  // the view.
+  const float a = engine::pointer_free(scene()) ? input().axis("Mouse Y") : 0.0f;
   fpsCamera->rotate_local(engine::Vec3::right(), -a * sens);
   // Euler angles come back in [0, 360): a view tilted up reads just under 360.
   float p = fpsCamera->local_rotation().to_euler().x;
@@ -76,8 +81,10 @@ void karakterözellikleri::ziplama() {
 
 void karakterözellikleri::karakterharaket() {
   float s = 0;
-  if (input().touch_count() > 0) {
-    const float dx = input().touches()[0].delta.x;
+  // The finger on a button belongs to the UI: one thumb steers while the other fires, so the
+  // steering takes the first finger that went down off the buttons.
+  if (const engine::Touch* t = engine::first_free_touch(scene())) {
+    const float dx = t->delta.x;
     s = clamp(dx * touchSensivity, -250 * touchSensivity, 250 * touchSensivity);
   }
   // Sideways velocity is left to the steering force; falling and forward speed are not.

@@ -115,6 +115,9 @@ class karakterözellikleri : public engine::ComponentOf<karakterözellikleri> {
   void armor(std::int32_t armor);
   // Frees sideways and forward movement again (axis lock set 116), e.g. after an obstacle jump.
   void YatayHareketAktiflestir();
+  // The revive a watched rewarded video pays for: 100 health, the handgun in hand, and 3 s of
+  // passing through whatever is solid.
+  void videoizlendi();
 
  private:
   void mouseharaket();
@@ -124,6 +127,9 @@ class karakterözellikleri : public engine::ComponentOf<karakterözellikleri> {
   void damagescreeneneable();
   void damagescreendisable();
   void ölümekraniaktifet();
+  void coltrigger();
+  void coltriggerdisable();
+  void hide_weapons();
   engine::Routine lootsound(engine::Ref<engine::Entity> effect, float time);
 };
 

@@ -6,6 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/weapons/pompaliates.h"
+#include "game/weapons/silahlar.h"
+#include "game/weapons/tabancamk.h"
 
 namespace game {
 namespace {
@@ -45,7 +48,24 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
     log("Damage");
     damage(10);
   }
-  // The weapon pick-ups, "shotgun" (first one, then every one) and "uzi", come here.
+  // The first shotgun gives the weapon and, through the next test, its first shells too.
+  if (e.tag == "shotgun" && !pompalivarmi) {
+    pompalivarmi = true;
+    sgs->play_one_shot(pompalialma);
+    destroy(e);
+  }
+  if (e.tag == "shotgun" && pompalivarmi) {
+    shottgun->get<pompaliates>()->cebimdekimermisayisi += 10;
+    sgs->play_one_shot(pompalialma);
+    destroy(e);
+  }
+  // The uzi takes the shotgun's place: the player owns at most one of the two.
+  if (e.tag == "uzi") {
+    uzivarmi = true;
+    sgs->play_one_shot(pompalialma);
+    destroy(e);
+    pompalivarmi = false;
+  }
   if (e.tag == "kapi") {
     kapiyanindami = true;
     log("kapinınyanındasın");
@@ -58,7 +78,13 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
     anim->set_trigger("carpma");
     disable_others_colliders(other);
   }
-  // The ammunition packs, "handgunammopack" and "shotgunammopack", come here.
+  if (e.tag == "handgunammopack") {
+    log("ammoyacarptı");
+    ammo->get<tabancamk>()->cebimizdekimermisayısı += 15;
+    destroy(e);
+    start_routine(lootsound(handgunammoefekt, 1.5f));
+  }
+  if (e.tag == "shotgunammopack") destroy(e);
   if (e.tag == "armorpack") {
     currenthp = currenthp + 25;
     destroy(e);
@@ -82,7 +108,7 @@ void karakterözellikleri::on_contact_enter(engine::Collider& other) {
     rgb->set_axis_locks(kFrozen);
     anim->set_bool("duvaracarpma", true);
     damagescreeneneable();
-    // Hiding the handgun and the shotgun comes here.
+    hide_weapons();
     damage(100);
   }
 }
@@ -107,8 +133,37 @@ void karakterözellikleri::damage(float amount) {
     rgb->set_axis_locks(kFrozen);
     anim->set_bool("duvaracarpma", true);
     damagescreeneneable();
-    // Hiding the handgun and the shotgun comes here.
+    hide_weapons();
   }
+}
+
+// The uzi stays in view: only the handgun and the shotgun go.
+void karakterözellikleri::hide_weapons() {
+  handgun->set_active(false);
+  shottgun->set_active(false);
+}
+
+void karakterözellikleri::videoizlendi() {
+  coltrigger();
+  rgb->set_axis_locks(kRunning);
+  currenthp = 100;
+  // The handgun back in hand with its own crosshair, ammunition and buttons: showing the model
+  // alone would leave it under another weapon's HUD, beside the uzi.
+  handgun->set_active(true);
+  if (auto* switching = get<silahlar>()) switching->silahdegistirme();
+  öldümü = false;
+  ölümekrani->set_active(false);
+  anim->set_bool("duvaracarpma", false);
+  invoke(&karakterözellikleri::coltriggerdisable, 3);
+  start_routine(lootsound(canlanmaefekt, 2));
+}
+
+void karakterözellikleri::coltrigger() {
+  colliderr->entity().get<engine::CapsuleCollider>()->set_trigger(true);
+}
+
+void karakterözellikleri::coltriggerdisable() {
+  colliderr->entity().get<engine::CapsuleCollider>()->set_trigger(false);
 }
 
 void karakterözellikleri::armor(std::int32_t armor) {
@@ -127,7 +182,10 @@ void karakterözellikleri::damagescreendisable() {
   damagescreen->set_active(false);
 }
 
+// Due a second after a death; a revive in between has the player alive again, and the death
+// screen must not come back over it.
 void karakterözellikleri::ölümekraniaktifet() {
+  if (!öldümü) return;
   ölümekrani->set_active(true);
 }
 

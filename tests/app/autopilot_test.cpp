@@ -1,9 +1,11 @@
-// The autopilot: it takes the player through the first door of real runs, swings only at a
-// zombie close ahead, and a run without --autopilot gets no input from it.
+// The autopilot: it takes the player through the first door of real runs, steers with a finger
+// on the left half off every button, swings only at a zombie close ahead, shoots and reloads the
+// handgun on a real run, and a run without --autopilot gets no input from it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,24 +18,40 @@
 #include "content/content.h"
 #include "content/sounds.h"
 #include "engine/audio/clip_library.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/random/random.h"
 #include "engine/store/memory_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/touch_ownership.h"
+#include "engine/ui/ui_rect.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/weapons/tabancamk.h"
+#include "menu/shop/progress_keys.h"
 
 namespace app {
 namespace {
 
 constexpr int kRunScene = 2;
 
-// The real run scene, as `zombierun --headless --seed <seed>` builds it.
+// The real run scene, as `zombierun --headless --seed <seed>` builds it; `shop_values` puts the
+// upgrade shops' base values in the store first, as the main menu does before a first run.
 class RunWorld {
  public:
-  explicit RunWorld(std::uint32_t seed) : random_(seed), engine_(log_, store_, random_) {
+  explicit RunWorld(std::uint32_t seed, bool shop_values = false)
+      : random_(seed), engine_(log_, store_, random_) {
+    if (shop_values) {
+      for (const game::keys::UpgradeKey& k : game::keys::kUpgradeKeys) {
+        if (k.is_float)
+          store_.set_float(k.key, k.base);
+        else
+          store_.set_int(k.key, static_cast<std::int32_t>(k.base));
+      }
+    }
     install_engine_systems(engine_);
     content::add_game_clips(clips_);
     audio_ = provide_headless_audio(engine_, clips_);
@@ -41,6 +59,13 @@ class RunWorld {
     engine_.load_scene(kRunScene);
   }
   engine::Engine& engine() { return engine_; }
+  // How many times `clip` started playing, as its own clip or over another.
+  int started(const std::string& clip) const {
+    int n = 0;
+    for (const auto& e : static_cast<const engine::RecordingAudioDevice*>(audio_.get())->entries())
+      n += e.started && e.clip == clip ? 1 : 0;
+    return n;
+  }
   engine::Entity& tagged(const std::string& tag) {
     engine::Entity* found = nullptr;
     engine_.scene().for_each_entity([&](engine::Entity& e) {
@@ -106,6 +131,30 @@ TEST(AutopilotRun, TakesThePlayerThroughTheFirstDoor) {
   }
 }
 
+TEST(AutopilotRun, ShootsZombiesOnTheCrosshairAndReloadsTheEmptyHandgun) {
+  RunWorld world(1, true);
+  std::ostringstream err;
+  Autopilot autopilot;
+  ASSERT_EQ(run_headless(world.engine(), {60, 30.0}, nullptr, err, &autopilot), 0);
+  EXPECT_EQ(err.str(), "") << "every press named one active button";
+  const engine::Entity& player = world.tagged("Player");
+  const auto* handgun = player.get_in_children<game::tabancamk>();
+  ASSERT_TRUE(handgun);
+  // More shots than a magazine holds: it reloaded on the way.
+  EXPECT_GT(world.started("handgun"), handgun->maxjarjör);
+  EXPECT_GE(world.started("reload"), 1);
+  EXPECT_FALSE(player.get<game::karakterözellikleri>()->öldümü);
+}
+
+TEST(AutopilotRun, WithAMagazineOfNoSizeItNeverPressesReload) {
+  RunWorld world(1);  // no shop values: the handgun's magazine holds nothing
+  std::ostringstream err;
+  Autopilot autopilot;
+  ASSERT_EQ(run_headless(world.engine(), {60, 15.0}, nullptr, err, &autopilot), 0);
+  EXPECT_EQ(world.started("handgun"), 0);
+  EXPECT_EQ(world.started("reload"), 0);
+}
+
 // Counts the frames that showed a touch and the presses of the primary button (a first finger
 // going down is one too).
 class InputProbe : public engine::ComponentOf<InputProbe> {
@@ -145,10 +194,11 @@ class AutopilotInput : public ::testing::Test {
  protected:
   // Runs the probe scene for a second; returns the probe's "<frames touched> <presses>".
   std::string run(bool autopilot, Hand hand) {
-    const Game game{[hand](engine::SceneLoader& scenes) {
-                      scenes.register_scene(0, [hand](engine::Scene& s) { probe_scene(s, hand); });
-                    },
-                    {}};
+    return run_scene(autopilot, [hand](engine::Scene& s) { probe_scene(s, hand); });
+  }
+  // Runs the scene `build` makes for a second; returns the label of its "probe".
+  std::string run_scene(bool autopilot, std::function<void(engine::Scene&)> build) {
+    const Game game{[build](engine::SceneLoader& scenes) { scenes.register_scene(0, build); }, {}};
     Options o;
     o.headless = true;
     o.seconds = 1;
@@ -186,6 +236,40 @@ TEST_F(AutopilotInput, SwingsOnlyAtALiveZombieCloseAhead) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(run(true, c.hand), c.probe);
   }
+}
+
+// Where the steering finger went down and whether the game has it: "<x> <y> <frames the
+// finger was the game's> <presses of the primary button the game saw>".
+class FingerProbe : public engine::ComponentOf<FingerProbe> {
+ public:
+  void update() override {
+    for (const engine::Touch& t : input().touches())
+      if (t.phase == engine::TouchPhase::Began) down = t.position;
+    if (const engine::Touch* t = engine::first_free_touch(scene()); t && t->id == 0) ++free;
+    if (engine::press_free(scene())) ++presses;
+    get<engine::Label>()->text = std::to_string(static_cast<int>(down.x)) + " " +
+                                 std::to_string(static_cast<int>(down.y)) + " " +
+                                 std::to_string(free) + " " + std::to_string(presses);
+  }
+  engine::Vec2 down{-1, -1};
+  int free = 0, presses = 0;
+};
+
+TEST_F(AutopilotInput, TheFingerGoesDownOnTheLeftHalfOffTheButtonsAndStillSwings) {
+  // A button where the finger would go first (a quarter across, half down), a zombie close ahead.
+  const std::string probe = run_scene(true, [](engine::Scene& s) {
+    probe_scene(s, {0.3f, 3.5f});
+    s.find("probe")->add<FingerProbe>();
+    auto& button = s.create("Canvas").create_child("in_the_way");
+    auto& rect = button.add<engine::UiRect>();
+    rect.anchor_min = rect.anchor_max = {0.25f, 0.5f};
+    rect.offset_min = {-60, -60};
+    rect.offset_max = {60, 60};
+    button.add<engine::Button>();
+  });
+  // The next spot down the left half's middle; the finger is the game's in every frame, and the
+  // swings count as the game's presses, the finger's own first one included.
+  EXPECT_EQ(probe, "320 504 60 3");
 }
 
 // Clears the display variables for one test and puts them back after it.

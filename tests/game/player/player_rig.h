@@ -29,6 +29,8 @@ struct PlayerRig {
   engine::Entity* overlay = nullptr;
   engine::Entity* death_screen = nullptr;
   engine::Entity* armour_effect = nullptr;
+  engine::Entity* handgun = nullptr;  // bare weapon entities: death hides them
+  engine::Entity* shotgun = nullptr;
   engine::Label* health = nullptr;
   engine::RigidBody* body = nullptr;
   engine::AnimController* anim = nullptr;
@@ -66,6 +68,11 @@ struct PlayerRig {
     player->cantext = health;
     player->colliderr = capsule;
     player->fpsCamera = camera;
+    handgun = &camera->create_child("handgun");
+    shotgun = &camera->create_child("shotgun");
+    shotgun->set_active(false);
+    player->handgun = handgun;
+    player->shottgun = shotgun;
     player->spawnobject = &w.engine.templates().get_or_build("harita", [](engine::Entity&) {});
     player->ziplamasesi = "jump";
     player->metaldoorsound = "door";

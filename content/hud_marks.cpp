@@ -1,0 +1,125 @@
+#include "content/hud_marks.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/hud_widgets.h"
+#include "engine/anim/anim_controller.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_animation.h"
+
+namespace content::hud {
+namespace {
+
+using engine::Vec2;
+using Cond = engine::AnimController::Condition;
+using Clip = engine::UiAnimation::Clip;
+
+constexpr engine::Color kReticle{1, 1, 1, 0.95f};
+constexpr engine::Color kOutline{0, 0, 0, 0.45f};
+constexpr engine::Color kHit{1, 0.25f, 0.2f, 1};
+constexpr float kRim = 1.5f;
+
+// A white bar with a dark rim, so the crosshair reads over sky and asphalt alike.
+void bar(engine::Scene& scene, engine::Entity& parent, Vec2 min, Vec2 max) {
+  piece(scene, parent, from(kCentre, {min.x - kRim, min.y - kRim}, {max.x + kRim, max.y + kRim}),
+        kOutline);
+  piece(scene, parent, from(kCentre, min, max), kReticle);
+}
+
+// Four bars from `gap` to `gap + length` out of the centre, `width` thick.
+void cross(engine::Scene& scene, engine::Entity& parent, float gap, float length, float width) {
+  const float w = width / 2, far = gap + length;
+  bar(scene, parent, {-far, -w}, {-gap, w});
+  bar(scene, parent, {gap, -w}, {far, w});
+  bar(scene, parent, {-w, -far}, {w, -gap});
+  bar(scene, parent, {-w, gap}, {w, far});
+}
+
+void dot(engine::Scene& scene, engine::Entity& parent, Vec2 at, float size) {
+  bar(scene, parent, {at.x - size / 2, at.y - size / 2}, {at.x + size / 2, at.y + size / 2});
+}
+
+void draw(engine::Scene& scene, engine::Entity& e, Reticle look) {
+  switch (look) {
+    case Reticle::Cross:
+      cross(scene, e, 7, 16, 3);
+      return;
+    case Reticle::Ring: {
+      constexpr int kDots = 12;
+      constexpr float kRadius = 40;
+      for (int i = 0; i < kDots; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDots;
+        dot(scene, e, {kRadius * std::cos(a), kRadius * std::sin(a)}, 5);
+      }
+      dot(scene, e, {0, 0}, 3);
+      return;
+    }
+    case Reticle::DotCross:
+      cross(scene, e, 5, 8, 2.5f);
+      dot(scene, e, {0, 0}, 3.5f);
+      return;
+  }
+}
+
+// Idle, and a one-shot state `to` entered on `trigger` (again from the start if it comes
+// while playing), back to idle when its clip ends.
+engine::AnimController& one_shot(engine::Entity& e, const std::string& to, float seconds,
+                                 const std::string& trigger) {
+  auto& anim = e.add<engine::AnimController>();
+  anim.states = {{kIdle, 1, true}, {to, seconds, false}};
+  anim.transitions = {{"*", to, {{Cond::Trigger, trigger}}}, {to, kIdle, {}, true}};
+  return anim;
+}
+
+}  // namespace
+
+Crosshair add_crosshair(engine::Scene& scene, engine::Entity& canvas, std::string name,
+                        Reticle look) {
+  engine::Entity& e = element(scene, canvas, std::move(name), from(kCentre, {-48, -48}, {48, 48}));
+  draw(scene, e, look);
+  engine::AnimController& anim = one_shot(e, kPulse, kPulseSeconds, "VURAMK");
+  // A shot kicks the crosshair open and warm; it settles back within the pulse.
+  e.add<engine::UiAnimation>().clips = {
+      Clip{.state = kIdle},
+      Clip{.state = kPulse,
+           .scale_from = 1.5f,
+           .scale_to = 1,
+           .tint_from = {1, 0.8f, 0.35f, 1},
+           .tint_to = {1, 1, 1, 1}},
+  };
+  return {&e, &anim};
+}
+
+engine::Entity& add_hitmarker(engine::Scene& scene, engine::Entity& canvas) {
+  engine::Entity& e = element(scene, canvas, "hitmarker", from(kCentre, {-32, -32}, {32, 32}));
+  // Each arm of the X is a staircase of overlapping squares along a diagonal.
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f})
+      for (float t = 11; t <= 26; t += 3) {
+        const Vec2 c{sx * t, sy * t};
+        piece(scene, e, from(kCentre, {c.x - 2.5f, c.y - 2.5f}, {c.x + 2.5f, c.y + 2.5f}), kHit);
+      }
+  e.set_active(false);
+  return e;
+}
+
+engine::Entity& add_reward_flash(engine::Scene& scene, engine::Entity& canvas) {
+  engine::Entity& e =
+      element(scene, canvas, "beyinsivisi1kazanildi", from(kTopRight, {-280, 100}, {-24, 140}));
+  // Centred in its box (not hugging the edge), so it swells in place and stays on the screen.
+  label(scene, e, "kazanilanbeyin", kFullScreen, "+ BEYİN SIVISI", 28, kJuice);
+  one_shot(e, "headshot", kRewardSeconds, "headshot");
+  // Shown only while the reward is on its way to the wallet: it swells and fades out.
+  e.add<engine::UiAnimation>().clips = {
+      Clip{.state = kIdle, .visible = false},
+      Clip{.state = "headshot",
+           .scale_from = 0.9f,
+           .scale_to = 1.4f,
+           .tint_from = {1, 1, 1, 1},
+           .tint_to = {1, 1, 1, 0}},
+  };
+  return e;
+}
+
+}  // namespace content::hud

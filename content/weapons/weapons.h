@@ -1,0 +1,40 @@
+#pragma once
+// The three first-person weapons of the run, held under the player's camera, and the weapon
+// switching on the player that shows one of them with its crosshair, ammunition and buttons.
+namespace engine {
+class Entity;
+}  // namespace engine
+
+namespace content {
+
+struct RunHud;
+
+struct Weapons {
+  engine::Entity* handgun = nullptr;  // "handgun", tag "tabanca": in hand at the start
+  engine::Entity* shotgun = nullptr;  // "shotgun", authored inactive
+  engine::Entity* uzi = nullptr;      // "uzi", authored inactive
+};
+
+// What the run authors on the weapons, for the builders and their tests.
+namespace weapon_rig {
+// Where a weapon is gripped, camera-local: lower right of the view, clear of the near plane.
+constexpr float kGripX = 0.16f, kGripY = -0.14f, kGripZ = 0.45f;
+// Starting pockets: the handgun a few magazines, the shotgun only what pick-ups bring (10
+// each), the uzi three of its magazines.
+constexpr int kHandgunPocket = 24;
+constexpr int kShotgunPocket = 0;
+constexpr int kUziPocket = 75;
+// Reload pauses, each longer than the reload it guards, so two reloads never overlap.
+constexpr float kHandgunReloadCooldown = 1.4f;
+constexpr float kShotgunReloadTime = 2.4f;
+constexpr float kUziReloadTime = 2.3f;
+// The uzi's automatic fire: ten shots a second.
+constexpr float kUziShotTime = 0.1f;
+}  // namespace weapon_rig
+
+// Builds the weapons under `camera` (a child of `player` with the engine::Camera), wired to
+// the labels, crosshairs and effects of `hud`; puts the switching `silahlar` on `player`, binds
+// the weapon buttons of `hud` and sets the player's weapon references.
+Weapons add_weapons(engine::Entity& player, engine::Entity& camera, const RunHud& hud);
+
+}  // namespace content
