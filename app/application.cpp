@@ -71,11 +71,6 @@ bool check_front_end(const Options& o, std::ostream& err) {
     return false;
   }
 #endif
-  // The window runs its own frames and takes no input but the player's.
-  if (!o.headless && o.script) {
-    print_error(err, "--script plays only in a headless run; add --headless");
-    return false;
-  }
 #if ZR_HAS_WINDOW
   // Refused before the store is opened, like every other bad start.
   std::string no_window;
@@ -145,9 +140,15 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   window.screenshot = o.screenshot;
   window.fps = o.fps;
   window.clips = &clips;
+  // A script plays into the window too, on game time, beside the player's own input: with
+  // --seconds the frames are fixed, so a scripted moment can be caught by --screenshot.
+  ScriptPlayer script(std::move(p.script));
   Autopilot autopilot;
-  if (o.autopilot)
-    window.before_step = [&autopilot](engine::Engine& e, float dt) { autopilot.feed(e, dt); };
+  const bool pilot = o.autopilot;
+  window.before_step = [&script, &autopilot, &err, pilot](engine::Engine& e, float dt) {
+    script.feed(e, e.time().now + dt, err);
+    if (pilot) autopilot.feed(e, dt);
+  };
   return platform::run_window(engine, window);
 #else
   return 2;  // refused in check_front_end

@@ -56,7 +56,7 @@ void define_flags(CLI::App& cli, Options& o) {
   cli.add_option("--log", o.log,
                  "Write the game's debug log to FILE, or to stdout with '-' (default: dropped)")
       ->type_name("FILE");
-  cli.add_option("--script", o.script, "Play timed input from FILE, headless (docs/script.md)")
+  cli.add_option("--script", o.script, "Play timed input from FILE, on game time (docs/script.md)")
       ->type_name("FILE");
   cli.add_option("--dump", o.dump, "Write the game's state as JSON to FILE at exit")
       ->type_name("FILE");

@@ -52,19 +52,19 @@ TEST_F(CommandLineTest, BadInputIsOneLineOnStderrAndExitTwoWithNothingWritten) {
     std::string args;
     std::string says;
   } cases[] = {
-      {"--bogus", "zombierun: The following argument was not expected: --bogus"},
-      {"--headless --fps abc", "zombierun: --fps: expected frames per second"},
-      {"--headless --seconds -2", "zombierun: --seconds: expected seconds of game time"},
-      {"--headless --seed x", "zombierun: --seed: expected a seed"},
-      {"--headless --scene 99", "zombierun: there is no scene 99"},
-      {"--headless --script " + path("none.txt"), "zombierun: cannot read the script"},
-      {"--headless --script " + path("bad.txt"),
-       "bad.txt:3: expected 'down', 'move', 'up' or 'cancel' after 'touch', got 'slide'"},
-      {"--headless --screenshot " + path("shot.png"), "excludes"},
-      // Without a window every run must be headless; with one, scripts still must be.
-      {ZOMBIERUN_HAS_WINDOW ? "--script " + path("good.txt") : "",
-       ZOMBIERUN_HAS_WINDOW ? "zombierun: --script plays only in a headless run"
-                            : "zombierun: this build has no window; use --headless"},
+    {"--bogus", "zombierun: The following argument was not expected: --bogus"},
+    {"--headless --fps abc", "zombierun: --fps: expected frames per second"},
+    {"--headless --seconds -2", "zombierun: --seconds: expected seconds of game time"},
+    {"--headless --seed x", "zombierun: --seed: expected a seed"},
+    {"--headless --scene 99", "zombierun: there is no scene 99"},
+    {"--headless --script " + path("none.txt"), "zombierun: cannot read the script"},
+    {"--headless --script " + path("bad.txt"),
+     "bad.txt:3: expected 'down', 'move', 'up' or 'cancel' after 'touch', got 'slide'"},
+    {"--headless --screenshot " + path("shot.png"), "excludes"},
+#if !ZOMBIERUN_HAS_WINDOW
+    // Without a window every run must be headless.
+    {"--script " + path("good.txt"), "zombierun: this build has no window; use --headless"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -166,26 +166,27 @@ TEST_F(HeadlessRunTest, BadInputStopsBeforeAnythingIsWritten) {
     std::string says;
     Game game = kGame;
   } cases[] = {
-      {"unknown scene", [](Options& o) { o.scene = 5; },
-       "there is no scene 5 (scenes built: 4, 7)"},
-      {"no scenes at all", [](Options&) {}, "this build has no scenes to run", Game{}},
-      {"unknown scene, no scenes", [](Options& o) { o.scene = 0; },
-       "there is no scene 0 (scenes built: none)", Game{}},
-      {"missing script", [this](Options& o) { o.script = (dir_ / "none.txt").string(); },
-       "cannot read the script"},
-      {"bad script line",
-       [this](Options& o) { o.script = script("0 key down space\n1 key down enter\n"); },
-       "script.txt:2: expected a key"},
-      {"script in a window",
-       [this](Options& o) {
-         o.headless = false;
-         o.script = script("0 key down space\n");
-       },
-       ZOMBIERUN_HAS_WINDOW ? "--script plays only in a headless run" : "no window"},
-      {"dump folder missing", [this](Options& o) { o.dump = (dir_ / "no/d.json").string(); },
-       "cannot write the dump"},
-      {"log folder missing", [this](Options& o) { o.log = (dir_ / "no/log.txt").string(); },
-       "cannot create the log file"},
+    {"unknown scene", [](Options& o) { o.scene = 5; }, "there is no scene 5 (scenes built: 4, 7)"},
+    {"no scenes at all", [](Options&) {}, "this build has no scenes to run", Game{}},
+    {"unknown scene, no scenes", [](Options& o) { o.scene = 0; },
+     "there is no scene 0 (scenes built: none)", Game{}},
+    {"missing script", [this](Options& o) { o.script = (dir_ / "none.txt").string(); },
+     "cannot read the script"},
+    {"bad script line",
+     [this](Options& o) { o.script = script("0 key down space\n1 key down enter\n"); },
+     "script.txt:2: expected a key"},
+#if !ZOMBIERUN_HAS_WINDOW
+    {"script in a window",
+     [this](Options& o) {
+       o.headless = false;
+       o.script = script("0 key down space\n");
+     },
+     "no window"},
+#endif
+    {"dump folder missing", [this](Options& o) { o.dump = (dir_ / "no/d.json").string(); },
+     "cannot write the dump"},
+    {"log folder missing", [this](Options& o) { o.log = (dir_ / "no/log.txt").string(); },
+     "cannot create the log file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

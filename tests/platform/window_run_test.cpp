@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "tests/engine/store/store_test_support.h"
 #include "tests/platform/child_process.h"
@@ -84,6 +86,29 @@ TEST(WindowRun, TheRunSceneShowsSkyRoadAndHud) {
     std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     ADD_FAILURE() << "the screenshot is kept at " << kept;
   }
+}
+
+// A script plays into a window run on game time, so a moment can be set up and photographed.
+TEST(WindowRun, AScriptPlaysIntoTheWindow) {
+  if (!platform_test::xvfb_installed())
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
+  engine::testing::TempDir dir;
+  platform_test::VirtualDisplay display(1280, 720);
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string script = (dir / "script.txt").string();
+  {
+    std::ofstream out(script);
+    out << "0.5 click reload\n";
+  }
+  const std::string log = (dir / "log.txt").string();
+  auto run = run_program({ZOMBIERUN_EXE, "--scene", "2", "--seconds", "1", "--script", script,
+                          "--log", log, "--data-dir", dir.path().string()},
+                         {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}}, 120);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::ifstream in(log);
+  int reloads = 0;
+  for (std::string line; std::getline(in, line);) reloads += line == "reloading..." ? 1 : 0;
+  EXPECT_EQ(reloads, 1);
 }
 
 TEST(WindowRun, WithoutADisplayItSaysSoAndExitsWith2) {
