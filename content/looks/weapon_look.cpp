@@ -19,7 +19,8 @@ constexpr engine::Color kSights{0.95f, 0.55f, 0.1f, 1};
 // Kick back and up at each shot, tip down and aside to reload, jolt on a door.
 void add_poses(engine::Model& m, const WeaponPoses& poses, float kick) {
   if (!poses.fire.empty())
-    m.hold("", {-kick * 60, 0, 0}, {0, kick * 0.2f, -kick * 0.6f})
+    // Muzzle up and the grip back a hand's breadth: enough to feel, never out of view.
+    m.hold("", {-kick * 10, 0, 0}, {0, kick * 0.02f, -kick * 0.07f})
         .in_state(poses.fire)
         .fading(0.04f);
   // The handgun has two reloads, a partial one ("reload") and a full one ("reload0").
