@@ -141,3 +141,21 @@ TEST_F(Shotgun, AFullMagazineOrAnEmptyPocketStartsNoReload) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shotgun, ARefusedPressStillDrawsTheRollAndTheScatter) {
+  for (const char* why : {"empty magazine", "pause"}) {
+    SCOPED_TRACE(why);
+    r.shotgun->olanmermii = std::string(why) == "pause" ? 5 : 0;
+    r.shotgun->shottimer = std::string(why) == "pause" ? r.now() : 0;
+    const int floats = r.w.random.floats_drawn, ints = r.w.random.ints_drawn;
+    fire();
+    EXPECT_EQ(r.w.random.floats_drawn, floats + 1);
+    EXPECT_EQ(r.w.random.ints_drawn, ints + 2);
+    EXPECT_EQ(r.shotgun->olanmermii, std::string(why) == "pause" ? 5 : 0);
+    EXPECT_FALSE(r.shotgun->effect->active_self());
+  }
+}
+
+}  // namespace
