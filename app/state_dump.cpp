@@ -7,7 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
 #include "engine/look/render_stats.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace app {
@@ -40,6 +43,37 @@ nlohmann::json tags(const engine::Scene& scene) {
   return out;
 }
 
+// Every key of the store with its type and value, as the game left it.
+nlohmann::json store_keys(const engine::SettingsStore& store) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const engine::StoredValue& v : store.all()) {
+    if (v.is_float)
+      out[v.key] = {{"type", "float"}, {"value", engine::json_float(v.f)}};
+    else
+      out[v.key] = {{"type", "int"}, {"value", v.i}};
+  }
+  return out;
+}
+
+// Every button by its path: shown or not, pressable or not, and the colour it is drawn in.
+nlohmann::json buttons(const engine::Scene& scene) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const engine::Button* b : scene.all<engine::Button>()) {
+    const engine::Entity& e = b->entity();
+    const engine::Image* image = e.get<engine::Image>();
+    const engine::Color c = image ? image->color : b->normal_color;
+    std::string key = engine::entity_path(e);
+    for (int n = 2; out.contains(key); ++n)
+      key = engine::entity_path(e) + "[" + std::to_string(n) + "]";
+    out[key] = {{"active", e.active_in_hierarchy()},
+                {"interactable", b->interactable},
+                {"color",
+                 {engine::json_float(c.r), engine::json_float(c.g), engine::json_float(c.b),
+                  engine::json_float(c.a)}}};
+  }
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game) {
@@ -49,6 +83,8 @@ nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game) {
   state["frames"] = engine.time().frame;
   state["labels"] = labels(engine.scene());
   state["tags"] = tags(engine.scene());
+  state["store"] = store_keys(engine.store());
+  state["buttons"] = buttons(engine.scene());
   state["game"] = nlohmann::json::object();
   if (dump_game) dump_game(engine, state["game"]);
   // Only a window run draws; its figures show whether drawing keeps up with a busy road.

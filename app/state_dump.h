@@ -16,7 +16,8 @@ namespace app {
 using GameDumper = std::function<void(engine::Engine&, nlohmann::json&)>;
 
 // The scene index, game time, frames run, every label's text by entity name (by path where
-// names repeat), the number of entities for each non-empty tag, and `game` from `dump_game`.
+// names repeat), the number of entities for each non-empty tag, every store key with its type
+// and value, every button by path (active, interactable, colour), and `game` from `dump_game`.
 nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game);
 
 // Writes `state` to `path`; returns false after one line on `err` if it cannot be written.
