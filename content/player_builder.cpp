@@ -68,6 +68,7 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
   auto& body = e.add<engine::RigidBody>();
   body.mass = kMass;
   body.drag = kDrag;
+  body.drag_axes = {1, 0, 0};
   // Height and turning frozen: the road is flat and the capsule stays upright.
   body.set_axis_locks(engine::axis_lock::kPositionY | engine::axis_lock::kRotation);
   auto& capsule = e.add<engine::CapsuleCollider>();

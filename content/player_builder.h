@@ -13,8 +13,8 @@ struct RunHud;
 namespace player_rig {
 // Mass and drag of the body. The steering force is runspeed x drag pixels, so a drag's push
 // grows with the forward speed and the player's path keeps its angle at every run speed; drag
-// over mass decides how far a 100-pixel drag carries it: about a lane, and quickly. The drag also
-// takes about a tenth off the forward run between two ticks.
+// over mass decides how far a 100-pixel drag carries it: about a lane, and quickly. The drag
+// acts sideways only, so the forward run keeps the speed the player component writes.
 constexpr float kMass = 10;
 constexpr float kDrag = 5;
 // Where the run starts: on the road's centre line, just inside the first chunk and before its

@@ -116,7 +116,10 @@ engine::Entity& kenar_template(engine::Engine& engine) {
     root.layer = layers::kRoadZones;
     const Vec3 size{1, 3, kEdgeStretch - 0.2f};
     parts::box(root, {0, 1.5f, 0}, size, true);
-    parts::removal_mark(root, {0, 1.5f, 0}, size);
+    // The mark is only the stretch's far end, so the cleaner behind the player reaches it once
+    // the player has run the whole stretch, not as it comes in.
+    const float mark_depth = 1;
+    parts::removal_mark(root, {0, 1.5f, -(size.z - mark_depth) / 2}, {size.x, size.y, mark_depth});
     looks::edge_line(root, size);
   });
 }

@@ -1,5 +1,7 @@
 // The trailing cleaner: a kinematic sweep that follows the player and reaches across the whole
-// road behind it, from 6 to 26 units back, from below the road to above the tallest item.
+// road behind it, from 20 to 40 units back, from below the road to above the tallest item. The
+// longest item, the bus with its approach zone, is 16 units from end to end, so whatever the
+// sweep touches has nothing left in front of the camera.
 #include "content/layers.h"
 #include "content/templates.h"
 #include "content/templates/parts.h"
@@ -14,7 +16,7 @@ engine::Entity& add_cleaner(engine::Scene& scene, engine::Entity& player) {
   cleaner.layer = layers::kSweeper;
   cleaner.set_position(player.position());
   parts::kinematic_body(cleaner);
-  parts::box(cleaner, {0, 6, 16},
+  parts::box(cleaner, {0, 6, 30},
              {2 * (road::kRoadHalfWidth + road::kPlacementHalfWidth) + 18, 16, 20}, true);
   cleaner.add<game::yokedici31>().player = player;
   return cleaner;

@@ -91,10 +91,10 @@ bool Scene::destroy_pending(const Entity& e) const {
 }
 
 bool Scene::removal_due(const Entity& e) const {
-  const double now = engine_.time().now;
+  const Time& time = engine_.time();
   for (const Entity* x = &e; x; x = x->parent()) {
     auto it = to_destroy_.find(x->id().index);
-    if (it != to_destroy_.end() && it->second.first == x->id() && it->second.second <= now)
+    if (it != to_destroy_.end() && it->second.first == x->id() && time.reached(it->second.second))
       return true;
   }
   return false;
@@ -217,11 +217,11 @@ void Scene::run_frame(float dt) {
 }
 
 void Scene::destroy_due() {
-  const double now = engine_.time().now;
+  const Time& time = engine_.time();
   std::vector<EntityId> due;
   for (auto it = to_destroy_.begin(); it != to_destroy_.end();) {
     auto [id, when] = it->second;
-    if (!EntityPool::find(id) || when <= now) {
+    if (!EntityPool::find(id) || time.reached(when)) {
       if (EntityPool::find(id)) due.push_back(id);
       it = to_destroy_.erase(it);
     } else {

@@ -79,8 +79,9 @@ void PhysicsWorld::Impl::check_authored_bodies() {
   for (auto& b : bodies) {
     const RigidBody& rb = *b->body;
     if (rb.is_kinematic == b->dynamic) mark(*b);
-    if (b->dynamic && (rb.mass != b->mass || rb.drag != b->drag ||
-                       rb.angular_drag != b->angular_drag || rb.use_gravity != b->use_gravity))
+    if (b->dynamic &&
+        (rb.mass != b->mass || rb.drag != b->drag || !(rb.drag_axes == b->drag_axes) ||
+         rb.angular_drag != b->angular_drag || rb.use_gravity != b->use_gravity))
       mark(*b);
   }
 }
@@ -166,9 +167,13 @@ void PhysicsWorld::Impl::apply_authored(BodyRec& rec) {
     sim.updateInertiaTensor();
     rec.mass = rb.mass;
   }
-  if (rb.drag != rec.drag || rb.angular_drag != rec.angular_drag) {
-    sim.setDamping(bullet_damping(rb.drag), bullet_damping(rb.angular_drag));
+  if (rb.drag != rec.drag || !(rb.drag_axes == rec.drag_axes) ||
+      rb.angular_drag != rec.angular_drag) {
+    // Bullet damps every axis alike; a drag on some axes only is applied by step() instead.
+    const bool even = rb.drag_axes == Vec3::one();
+    sim.setDamping(even ? bullet_damping(rb.drag) : 0, bullet_damping(rb.angular_drag));
     rec.drag = rb.drag;
+    rec.drag_axes = rb.drag_axes;
     rec.angular_drag = rb.angular_drag;
   }
   int flags = sim.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
@@ -219,11 +224,25 @@ void PhysicsWorld::Impl::step(float dt, Vec3 gravity) {
     world.setGravity(to_bt(gravity));
     world_gravity = gravity;
   }
-  for (auto& b : bodies)
-    if (b->in_world) b->step_start = b->sim->getWorldTransform().getOrigin();
+  for (auto& b : bodies) {
+    if (!b->in_world) continue;
+    b->step_start = b->sim->getWorldTransform().getOrigin();
+    apply_axis_drag(*b, dt);
+  }
   world.stepSimulation(dt, 0, dt);
   for (auto& b : bodies)
     if (b->in_world) stop_at_first_wall(*b);
+}
+
+// The drag of a body that feels it on some axes only: each step divides the velocity along each
+// world axis by 1 + drag * share * dt, as Bullet's damping does for all of them alike.
+void PhysicsWorld::Impl::apply_axis_drag(BodyRec& rec, float dt) {
+  const RigidBody& rb = *rec.body;
+  if (!(rb.drag > 0) || rb.drag_axes == Vec3::one()) return;
+  const btVector3 v = rec.sim->getLinearVelocity();
+  auto damped = [&](btScalar x, float share) { return x / (1 + rb.drag * share * dt); };
+  rec.sim->setLinearVelocity({damped(v.x(), rb.drag_axes.x), damped(v.y(), rb.drag_axes.y),
+                              damped(v.z(), rb.drag_axes.z)});
 }
 
 void PhysicsWorld::Impl::stop_at_first_wall(BodyRec& rec) {

@@ -56,6 +56,7 @@ struct BodyRec {
   LayerMask solid_layers = 0;           // layers of the solid colliders in the compound
   // Authored values the Bullet body was last given.
   float mass = 0, drag = -1, angular_drag = -1;
+  Vec3 drag_axes{-1, -1, -1};
   bool use_gravity = true;
   // Velocities while there is no Bullet body in the world to hold them (kinematic or inactive).
   Vec3 velocity{};

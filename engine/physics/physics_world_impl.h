@@ -58,6 +58,7 @@ struct PhysicsWorld::Impl {
   void set_velocities(physics_detail::BodyRec& rec, Vec3 linear, Vec3 angular);
   void step(float dt, Vec3 gravity);
   void stop_at_first_wall(physics_detail::BodyRec& rec);
+  void apply_axis_drag(physics_detail::BodyRec& rec, float dt);
 
   // Notifications (physics_delivery.cpp).
   void deliver();

@@ -29,6 +29,7 @@ RigidBody::RigidBody(const RigidBody& o)
     : ComponentOf<RigidBody>(o),
       mass(o.mass),
       drag(o.drag),
+      drag_axes(o.drag_axes),
       angular_drag(o.angular_drag),
       use_gravity(o.use_gravity),
       is_kinematic(o.is_kinematic),

@@ -26,6 +26,9 @@ class RigidBody : public ComponentOf<RigidBody> {
   // Authored values (set before the body loads; changes later are picked up at the next step).
   float mass = 1;  // at or below zero counts as a tiny mass
   float drag = 0;  // linear damping per second: each step of dt divides velocity by 1 + drag * dt
+  // How much of `drag` each world axis feels: {1, 0, 0} slows sideways motion and leaves a
+  // speed along Y and Z as it is written.
+  Vec3 drag_axes = Vec3::one();
   float angular_drag = 0.05f;  // the same for turning
   bool use_gravity = true;
   // A kinematic body follows its entity's transform and is moved by setting its position.

@@ -15,7 +15,7 @@ void DelayedCalls::run_due() {
   const std::uint64_t barrier = next_seq_;
   while (!queue_.empty()) {
     const Call& top = queue_.top();
-    if (top.due > time_.now || top.seq >= barrier) break;
+    if (!time_.reached(top.due) || top.seq >= barrier) break;
     Call call = top;
     queue_.pop();
     if (call.owner) call.fn();

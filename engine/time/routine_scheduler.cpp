@@ -83,7 +83,7 @@ void RoutineScheduler::run_due() {
   std::vector<RoutineId> due;
   for (auto& [id, e] : entries_) {
     if (e.wait_pass > pass) continue;  // began waiting during this pass
-    bool ready = e.by_frame ? time_.frame >= e.due_frame : time_.now >= e.due_time;
+    bool ready = e.by_frame ? time_.frame >= e.due_frame : time_.reached(e.due_time);
     if (ready) due.push_back(id);
   }
   for (RoutineId id : due) {

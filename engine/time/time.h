@@ -13,6 +13,12 @@ struct Time {
 
   // Game time as a float, for labels and drawing; keep `now` for sums over long runs.
   float game_time() const { return static_cast<float>(now); }
+
+  // Frame times and delays arrive as floats, so a deadline a whole number of frames away can
+  // come out a hair after the sum of those frames. Far less than any frame, this slack lets it
+  // fall on its own frame; every deadline is compared through reached().
+  static constexpr double kDeadlineSlack = 1e-5;
+  bool reached(double deadline) const { return deadline <= now + kDeadlineSlack; }
 };
 
 }  // namespace engine

@@ -84,11 +84,10 @@ TEST_F(RunScene, WithNoInputThePlayerRunsStreamsTheRoadAndScores) {
   EXPECT_EQ(z[2], third);
 
   if (!player->öldümü) {
-    // 30 units a second after every tick; the body's drag takes a little off between ticks.
+    // 30 units a second, between ticks as well: the body has no drag to slow it.
     EXPECT_EQ(player->entity().get<engine::RigidBody>()->velocity().z, -30);
     const float travelled = start_z - player->entity().position().z;
-    EXPECT_GT(travelled, 0.85f * 90);
-    EXPECT_LE(travelled, 90);
+    EXPECT_NEAR(travelled, 90, 0.005f * 90);
     EXPECT_TRUE(player->onGtound);
     EXPECT_EQ(player->runspeed, 150);
   }

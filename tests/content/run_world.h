@@ -53,7 +53,7 @@ struct RunWorld {
   }
   void run_for(float seconds) {
     const double end = engine.time().now + seconds;
-    while (engine.time().now < end - 1e-9) engine.step(kFrame);
+    while (!engine.time().reached(end)) engine.step(kFrame);
   }
 };
 

@@ -59,7 +59,8 @@ TEST(WindowRun, TheRunSceneShowsSkyRoadAndHud) {
   platform_test::VirtualDisplay display(1280, 720);
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   const std::string shot = (dir / "run.png").string();
-  auto run = run_program({ZOMBIERUN_EXE, "--scene", "2", "--seconds", "3", "--screenshot", shot,
+  // Two seconds in: before the first zombie reaches the player and reddens the view.
+  auto run = run_program({ZOMBIERUN_EXE, "--scene", "2", "--seconds", "2", "--screenshot", shot,
                           "--data-dir", dir.path().string()},
                          {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}}, 120);
   ASSERT_EQ(run.exit_code, 0) << run.err;

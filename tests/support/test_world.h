@@ -22,7 +22,7 @@ struct TestWorld {
   // Runs frames of `dt` until `seconds` of game time have passed.
   void run_for(float seconds, float dt = 1.0f / 60) {
     double end = engine.time().now + seconds;
-    while (engine.time().now < end - 1e-9) engine.step(dt);
+    while (!engine.time().reached(end)) engine.step(dt);
   }
 };
 

@@ -44,9 +44,9 @@ TEST(Reward, TwoCriticalHitsHalfASecondApartPayEachOnItsOwnTime) {
   r.handgun->shottimer = 0;
   critical_head_hit(r);
   EXPECT_TRUE(display->trigger_set("headshot"));
-  r.run_for(0.88f);  // 1.42 s after the first
+  r.run_for(0.9f);  // 1.42 s after the first (the second hit came a frame after the 0.5 s)
   EXPECT_EQ(r.wallet->beyinSivisi, 10);
-  r.run_for(0.5f);  // 1.42 s after the second
+  r.run_for(0.52f);  // 1.42 s after the second
   EXPECT_EQ(r.wallet->beyinSivisi, 20);
   EXPECT_EQ(r.w.store.get_int(game::keys::kTotalBeyinSivisi), 20);
 }
