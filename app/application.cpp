@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +14,9 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "content/sounds.h"
+#include "engine/ads/ad_pump.h"
+#include "engine/ads/local_ad_service.h"
+#include "engine/ads/scripted_ad_service.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -155,6 +159,20 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
 #endif
 }
 
+// The advertising service of the run: the scripted one when the script drives it, else the
+// local stand-in. A phone build would make its SDK's service here.
+std::unique_ptr<engine::AdService> make_ad_service(engine::Engine& engine, const Options& o,
+                                                   const std::vector<ScriptEvent>& script) {
+  std::unique_ptr<engine::AdService> ads;
+  if (uses_ads(script))
+    ads = std::make_unique<engine::ScriptedAdService>();
+  else
+    ads = std::make_unique<engine::LocalAdService>(engine);
+  ads->set_rewarded_unit(rewarded_ad_unit(o, std::getenv(kAdUnitVariable)));
+  engine::install_ads(engine, *ads);
+  return ads;
+}
+
 }  // namespace
 
 int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
@@ -170,8 +188,10 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   engine::ClipLibrary clips;
   content::add_game_clips(clips);
   std::shared_ptr<void> audio;
+  std::unique_ptr<engine::AdService> ads;  // made for the engine, and outlives it
   engine::Engine engine(*p->log, *store, random);
   install_engine_systems(engine);
+  ads = make_ad_service(engine, o, p->script);
   // The window plays the clips aloud; a headless run records what would be heard.
   if (o.headless) audio = provide_headless_audio(engine, clips);
   if (game.register_scenes) game.register_scenes(engine.scenes());

@@ -29,6 +29,11 @@ constexpr Word<engine::Key> kKeys[] = {
     {"escape", engine::Key::Escape}, {"f3", engine::Key::F3},
     {"f11", engine::Key::F11},       {"m", engine::Key::M}};
 
+constexpr Word<engine::AdEvent> kAdEvents[] = {
+    {"loaded", engine::AdEvent::Loaded},       {"load-failed", engine::AdEvent::FailedToLoad},
+    {"opening", engine::AdEvent::Opening},     {"show-failed", engine::AdEvent::FailedToShow},
+    {"reward", engine::AdEvent::EarnedReward}, {"closed", engine::AdEvent::Closed}};
+
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
@@ -134,8 +139,12 @@ bool read_event(LineReader& in, ScriptEvent& ev) {
   } else if (verb == "press" || verb == "release" || verb == "click") {
     ev.kind = verb == "press" ? Kind::Press : verb == "release" ? Kind::Release : Kind::Click;
     ok = read_button(in, ev, verb);
+  } else if (verb == "ad") {
+    ev.kind = Kind::Ad;
+    ok = read_word_of(in, kAdEvents, ev.ad_event,
+                      "an ad event: loaded, load-failed, opening, show-failed, reward or closed");
   } else {
-    return in.fail("an event: touch, key, mouse, pointer, press, release or click", verb);
+    return in.fail("an event: touch, key, mouse, pointer, press, release, click or ad", verb);
   }
   if (!ok) return false;
   const std::string_view extra = in.word();
@@ -144,6 +153,11 @@ bool read_event(LineReader& in, ScriptEvent& ev) {
 }
 
 }  // namespace
+
+bool uses_ads(const std::vector<ScriptEvent>& events) {
+  return std::any_of(events.begin(), events.end(),
+                     [](const ScriptEvent& ev) { return ev.kind == Kind::Ad; });
+}
 
 ScriptParse parse_script(std::string_view text, std::string_view source) {
   ScriptParse out;

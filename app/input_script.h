@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ads/ad_types.h"
 #include "engine/input/input.h"
 #include "engine/math/vec.h"
 
@@ -25,6 +26,7 @@ struct ScriptEvent {
     Press,
     Release,
     Click,
+    Ad,  // the scripted advertising service sends `ad_event`
   };
   double time = 0;  // game seconds
   Kind kind = Kind::TouchDown;
@@ -32,13 +34,17 @@ struct ScriptEvent {
   engine::Vec2 pixels;  // touch position, or pointer movement
   engine::Key key = engine::Key::Space;
   std::string button;  // press, release, click: a name or a parent/name path
-  int line = 0;        // where it was written, for reports during the run
+  engine::AdEvent ad_event = engine::AdEvent::Loaded;
+  int line = 0;  // where it was written, for reports during the run
 };
 
 struct ScriptParse {
   std::vector<ScriptEvent> events;  // sorted by time; lines with equal times keep their order
   std::string error;                // "" on success, else "<source>:<line>: expected ..."
 };
+
+// Whether `events` drive the advertising service (then the run uses the scripted one).
+bool uses_ads(const std::vector<ScriptEvent>& events);
 
 // Parses a whole script; stops at the first bad line. `source` names it in the error.
 ScriptParse parse_script(std::string_view text, std::string_view source);

@@ -65,9 +65,25 @@ void define_flags(CLI::App& cli, Options& o) {
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG FILE (window only)")
       ->type_name("FILE")
       ->excludes(cli.get_option("--headless"));
+  cli.add_option("--ad-unit", o.ad_unit,
+                 "Ask for the rewarded advertisement of unit ID (default: $ZOMBIERUN_AD_UNIT, "
+                 "else the test unit)")
+      ->type_name("ID")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return text.empty() ? std::string("expected an ad unit identifier, got ''")
+                                : std::string();
+          },
+          ""));
 }
 
 }  // namespace
+
+std::string rewarded_ad_unit(const Options& options, const char* from_environment) {
+  if (options.ad_unit) return *options.ad_unit;
+  if (from_environment && *from_environment) return from_environment;
+  return std::string(kTestRewardedAdUnit);
+}
 
 ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out,
                             std::ostream& err) {

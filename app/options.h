@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -19,7 +20,17 @@ struct Options {
   std::optional<std::string> dump;
   bool autopilot = false;
   std::optional<std::string> screenshot;
+  std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
 };
+
+// The rewarded ad unit asked for when neither --ad-unit nor ZOMBIERUN_AD_UNIT names one: the
+// advertising network's public test unit, which never pays.
+inline constexpr std::string_view kTestRewardedAdUnit = "ca-app-pub-3940256099942544/5224354917";
+inline constexpr const char* kAdUnitVariable = "ZOMBIERUN_AD_UNIT";
+
+// The rewarded ad unit of a run: --ad-unit, else `from_environment` (the variable's value, or
+// nullptr; empty counts as unset), else the test unit.
+std::string rewarded_ad_unit(const Options& options, const char* from_environment);
 
 // Without --seconds a headless run stops at the latest after this much game time, so a game
 // that never quits cannot hang a test or a simulation.

@@ -4,6 +4,8 @@
 
 #include "app/engine_systems.h"
 #include "app/error_line.h"
+#include "engine/ads/ad_service.h"
+#include "engine/ads/scripted_ad_service.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -49,6 +51,16 @@ void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
       const std::string problem = act_on_button(engine, action, ev.button);
       if (!problem.empty())
         print_error(err, "script line " + std::to_string(ev.line) + ": " + problem);
+      break;
+    }
+    case Kind::Ad: {
+      // A script with ad lines runs with the scripted service; a test engine may have none.
+      auto* ads = dynamic_cast<engine::ScriptedAdService*>(engine.service<engine::AdService>());
+      if (ads)
+        ads->tell(ev.ad_event);
+      else
+        print_error(err, "script line " + std::to_string(ev.line) +
+                             ": this run has no scripted advertising service");
       break;
     }
   }

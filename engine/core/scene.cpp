@@ -205,6 +205,8 @@ void Scene::run_frame(float dt) {
   start_pending();                          // 4
   for (auto& s : systems_) s->ui_events();  // 5
   flush_loads();
+  for (auto& s : systems_) s->service_events();  // 5b
+  flush_loads();
   tick();  // 6
   flush_loads();
   calls_.run_due();  // 7

@@ -1,5 +1,6 @@
 #pragma once
-// A per-scene engine service that takes part in the frame: physics, UI events, animation.
+// A per-scene engine service that takes part in the frame: physics, UI events, service events,
+// animation.
 // Systems are made for every new scene by the factories registered with the Engine.
 
 namespace engine {
@@ -13,6 +14,9 @@ class System {
   virtual void fixed_step(float /*step*/) {}
   // Phase 5: UI events and the operations bound to them.
   virtual void ui_events() {}
+  // Phase 5b: events of process-wide services (a rewarded-ad service's), handed to the game on
+  // the main thread after the UI and before the frame ticks.
+  virtual void service_events() {}
   // Phase 9: animation controllers advance by `dt`.
   virtual void animate(float /*dt*/) {}
   // Phase 10, before `e` and its subtree are deleted.

@@ -77,10 +77,10 @@ TEST(InputScript, ABadLineNamesItsNumberAndWhatWasExpected) {
       {"-1 mouse down", "s.txt:1: expected a time in game seconds (a number, 0 or more), got '-1'"},
       {"inf mouse down", "got 'inf'"},
       {"# ok\n\n1 jump",
-       "s.txt:3: expected an event: touch, key, mouse, pointer, press, release "
-       "or click, got 'jump'"},
+       "s.txt:3: expected an event: touch, key, mouse, pointer, press, release, "
+       "click or ad, got 'jump'"},
       {"1",
-       "s.txt:1: expected an event: touch, key, mouse, pointer, press, release or click, "
+       "s.txt:1: expected an event: touch, key, mouse, pointer, press, release, click or ad, "
        "got the end of the line"},
       {"1 touch hold 0 1 1", "expected 'down', 'move', 'up' or 'cancel' after 'touch', got 'hold'"},
       {"1 touch down -1 1 1", "expected a finger id (a whole number, 0 or more), got '-1'"},

@@ -1,0 +1,20 @@
+#pragma once
+// The local service's stand-in for a video advertisement: a component on the full-screen UI
+// entity it puts over the scene, whose close button calls close().
+#include "engine/ads/ad_service.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class LocalAdService;
+
+class AdStandIn : public ComponentOf<AdStandIn> {
+ public:
+  LocalAdService* service = nullptr;  // process-wide, outlives every scene
+  AdId ad = 0;
+
+  // Bound to the close button: ends the video early, with no reward.
+  void close();
+};
+
+}  // namespace engine
