@@ -3,8 +3,12 @@
 #include <set>
 #include <string>
 
+#include "content/dump_flow.h"
+#include "content/dump_shop.h"
 #include "content/dump_weapons.h"
+#include "content/menu_scenes.h"
 #include "content/run_scene.h"
+#include "content/templates.h"
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
 #include "engine/physics/rigid_body.h"
@@ -13,6 +17,7 @@
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
 #include "game/world/haritspawn.h"
+#include "game/world/spawner_baba.h"
 
 namespace content {
 namespace {
@@ -52,13 +57,21 @@ void dump_timer(const game::timer& t, nlohmann::json& out) {
 }  // namespace
 
 void register_scenes(engine::SceneLoader& scenes) {
+  scenes.register_scene(0, build_start_menu_scene);
+  scenes.register_scene(1, build_main_menu_scene);
   scenes.register_scene(2, build_run_scene);
 }
 
 void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
+  dump_flow(engine, out);
+  dump_shop(engine, out);
   engine::Scene& scene = engine.scene();
   const auto players = scene.all<game::karakterözellikleri>();
   if (players.empty()) return;
+  // The chances a chunk fills with are its template's: the shops write them there.
+  if (auto* s = chunk_template(engine).get_in_children<game::SpawnerBaBa>())
+    out["chunk_template"] = {{"shotgunluck", engine::json_float(s->shotgunluck)},
+                             {"uziluck", engine::json_float(s->uziluck)}};
   dump_player(*players.front(), out["player"]);
   if (auto* t = players.front()->get<game::timer>()) dump_timer(*t, out["timer"]);
 

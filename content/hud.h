@@ -35,7 +35,13 @@ struct RunHud {
   engine::Label* high_score = nullptr;     // `highscoree`
   engine::Label* final_score = nullptr;    // `scorew`, on the death screen
   engine::Entity* damage_overlay = nullptr;
-  engine::Entity* death_screen = nullptr;   // hidden
+  engine::Entity* death_screen = nullptr;  // hidden; carries `olumekrankontroller`
+  // On the death screen: restart, main menu (bound there), and the revive with the ad status
+  // label, which the player builder hands to the ad manager.
+  engine::Button* restart = nullptr;        // `tekrarbaþlat`
+  engine::Button* main_menu = nullptr;      // `anamenu`
+  engine::Button* revive = nullptr;         // `UserChoseToWatchAd`, left unbound
+  engine::Label* ad_status = nullptr;       // `kontrol`
   engine::Entity* armour_effect = nullptr;  // loot flashes, hidden
   engine::Entity* ammo_effect = nullptr;
   engine::Entity* revive_effect = nullptr;

@@ -10,9 +10,11 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
+#include "menu/flow/admobmanager.h"
 
 namespace content {
 namespace {
@@ -105,6 +107,15 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
   t.süretext = hud.running_score;
   t.highscoree = hud.high_score;
   t.scorew = hud.final_score;
+
+  // On the player, which is active from the first frame: the advertisement is asked for as the
+  // run starts, so it has loaded by the time the player dies.
+  auto& ads = e.add<game::admobmanager>();
+  ads.kontrol = hud.ad_status;
+  ads.reklambutonu = hud.revive;
+  ads.ödül = e;
+  if (hud.revive)
+    hud.revive->on_click = engine::Binding(ads, &game::admobmanager::UserChoseToWatchAd);
 
   engine::Entity& camera = add_camera(scene, e, k);
   add_weapons(e, camera, hud);

@@ -34,7 +34,9 @@ void UiSystem::release_button(Button& b, int pointer, bool on_button) {
   if (b.pressing_touch_ != pointer) return;
   b.pressing_touch_ = -1;
   b.on_release();
-  if (on_button && shown(b) && b.interactable) b.on_click();
+  if (!on_button || !shown(b) || !b.interactable) return;
+  // Buttons are destroyed only at the end of the frame, so an address names one button here.
+  if (clicked_.insert(&b).second) b.on_click();
 }
 
 void UiSystem::install(Engine& engine) {
@@ -134,6 +136,7 @@ UiResult UiSystem::click(std::string_view name) {
 }
 
 void UiSystem::ui_events() {
+  clicked_.clear();
   touches();
   // Operations bound to the buttons may ask for more; those wait for the next frame.
   std::vector<Request> now;

@@ -7,8 +7,9 @@
 // the way (it gets no press, and nothing beneath it does either). The release goes to the button
 // that got the press when that touch ends, even if the button was hidden meanwhile; it is a click
 // as well when the touch ends on that same button while it is active and interactable. A button
-// already held by one touch ignores further touches. An element whose UiRect blocks touches
-// stops a touch that begins inside it from reaching anything drawn beneath it.
+// already held by one touch ignores further touches. A button clicks at most once a frame; a
+// second click in the same frame is released without its click. An element whose UiRect blocks
+// touches stops a touch that begins inside it from reaching anything drawn beneath it.
 //
 // A finger that goes down on a button (free, disabled or already held) or on an element that blocks
 // touches belongs to the UI until it lifts, and the game leaves it alone: the queries below say
@@ -90,9 +91,9 @@ class UiSystem : public System {
 
   // Takes the press for `pointer` if the button can have it.
   static bool press_button(Button& b, int pointer);
-  // Ends `pointer`'s press of `b`: the release always, the click only if `on_button` and the
-  // button is still active and interactable.
-  static void release_button(Button& b, int pointer, bool on_button);
+  // Ends `pointer`'s press of `b`: the release always, the click only if `on_button`, the
+  // button is still active and interactable, and it has not clicked yet this frame.
+  void release_button(Button& b, int pointer, bool on_button);
   void touches();
   // Whether a touch beginning at `p` lands on the UI, and the button it presses if any.
   bool hit(Vec2 p, Button** button) const;
@@ -106,6 +107,9 @@ class UiSystem : public System {
   std::unordered_set<int> owned_;       // touches that went down on the UI
   std::vector<Request> requests_;
   std::vector<Ref<Button>> script_held_;  // pressed by requests, as of the requests queued
+  // The buttons that clicked in this frame's phase 5: a button clicks at most once a frame, so
+  // a script's click and a finger's tap in one frame never buy a level twice.
+  std::unordered_set<const Button*> clicked_;
 };
 
 }  // namespace engine

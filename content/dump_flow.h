@@ -1,0 +1,15 @@
+#pragma once
+// The scene flow's part of the state dump: the ad manager's status and the ad service's state.
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+// In the run, adds "ads" to `out`: the ad manager (last status text, revive spent, the revive
+// button's state) and the service (kind, unit, its advertisements, events queued and handed out).
+void dump_flow(engine::Engine& engine, nlohmann::json& out);
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#include "content/hud_death.h"
+
+#include "content/hud.h"
+#include "content/hud_widgets.h"
+#include "engine/core/binding.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "menu/flow/olumekrankontroller.h"
+
+namespace content {
+namespace {
+
+using namespace hud;
+
+constexpr engine::Vec2 kRow{0.5f, 0};  // the buttons' row hangs from the top centre
+constexpr engine::Color kRestart{0.9f, 0.75f, 0.25f, 1};
+constexpr engine::Color kMenu{0.6f, 0.6f, 0.7f, 1};
+constexpr engine::Color kRevive{0.3f, 0.85f, 0.4f, 1};
+
+// Opaque, unlike the thumb buttons: nothing of the run shows through them.
+engine::Button& solid(engine::Button& b) {
+  b.normal_color = {1, 1, 1, 1};
+  b.pressed_color = {0.7f, 0.7f, 0.7f, 1};
+  return b;
+}
+
+}  // namespace
+
+void add_death_buttons(engine::Scene& scene, engine::Entity& screen, RunHud& out) {
+  auto& flow = screen.add<game::olumekrankontroller>();
+  out.restart = &solid(button(scene, screen, "tekrarbaþlat", from(kRow, {-390, 340}, {-170, 436}),
+                              "TEKRAR", 36, kRestart));
+  out.restart->on_click = engine::Binding(flow, &game::olumekrankontroller::tekrarbaþlat);
+  out.main_menu = &solid(
+      button(scene, screen, "anamenu", from(kRow, {170, 340}, {390, 436}), "ANA MENÜ", 36, kMenu));
+  out.main_menu->on_click = engine::Binding(flow, &game::olumekrankontroller::anamenu);
+
+  // The revive in the middle, the largest. Once its one advertisement is spent it stays in
+  // place, dark and unpressable, with the ad manager's "no revive" caption.
+  out.revive = &solid(button(scene, screen, "UserChoseToWatchAd",
+                             from(kRow, {-150, 330}, {150, 446}), "REKLAMLA CANLAN", 28, kRevive));
+  out.revive->disabled_color = {0.25f, 0.25f, 0.25f, 0.9f};
+  out.ad_status =
+      &label(scene, screen, "kontrol", from(kRow, {-360, 456}, {360, 492}), "", 24, kCaption);
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#include "content/main_menu_widgets.h"
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/number_text.h"
+#include "engine/ui/ui_rect.h"
+#include "menu/shop/level_button_look.h"
+
+namespace content::main_menu {
+
+using engine::Vec2;
+
+engine::Entity& shop_panel(engine::Scene& scene, engine::Entity& parent, const std::string& name,
+                           Vec2 anchor, Vec2 at, int rows, const std::string& title,
+                           const std::string& wallet_text, engine::Label** wallet) {
+  const float x0 = anchor.x > 0.5f ? at.x - kPanelWidth : at.x;
+  engine::Entity& panel =
+      hud::element(scene, parent, name,
+                   hud::from(anchor, {x0, at.y}, {x0 + kPanelWidth, at.y + panel_height(rows)}));
+  panel.add<engine::Image>().color = kPanel;
+  hud::label(scene, panel, name + "baslik", {{0, 0}, {0, 0}, {12, 0}, {260, kHeaderHeight}}, title,
+             26, kTitle);
+  hud::label(scene, panel, name + "beyinbaslik", {{1, 0}, {1, 0}, {-230, 0}, {-110, kHeaderHeight}},
+             "BEYİN", 20, hud::kJuice);
+  *wallet =
+      &hud::label(scene, panel, name + "beyin", {{1, 0}, {1, 0}, {-110, 0}, {-12, kHeaderHeight}},
+                  wallet_text, 26, hud::kJuice);
+  return panel;
+}
+
+std::vector<engine::Ref<engine::Button>> level_row(engine::Scene& scene, engine::Entity& panel,
+                                                   int index, const std::string& caption,
+                                                   const std::vector<LevelButtonSpec>& levels) {
+  const float top = row_top(index);
+  hud::label(scene, panel, "satir",
+             {{0, 0}, {0, 0}, {8, top}, {kCaptionWidth, top + kButtonHeight}}, caption, 20, kTitle);
+  std::vector<engine::Ref<engine::Button>> row;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelButtonSpec& spec = levels[i];
+    const float x = kCaptionWidth + kGap + static_cast<float>(i) * (kLevelWidth + kGap);
+    engine::Button& b = hud::button(
+        scene, panel, spec.operation,
+        {{0, 0}, {0, 0}, {x, top}, {x + kLevelWidth, top + kButtonHeight}},
+        "SV " + std::to_string(spec.level) + "\n" + engine::int_text(spec.price), 19, kLevel);
+    b.on_click = spec.call;
+    // Untinted in every state, so the bought colours show as the shops set them; the overlay
+    // tells a level not yet buyable from one that is.
+    b.normal_color = {1, 1, 1, 1};
+    b.disabled_color = {1, 1, 1, 1};
+    b.interactable = i == 0;
+    engine::Entity& dim = hud::piece(scene, b.entity(), hud::kFullScreen, kDim);
+    dim.name = "kapali";
+    auto& look = b.entity().add<game::LevelButtonLook>();
+    look.authored = kLevel;
+    look.dim = dim;
+    dim.set_active(!b.interactable);
+    row.emplace_back(b);
+  }
+  return row;
+}
+
+engine::Button& action_button(engine::Scene& scene, engine::Entity& parent,
+                              const std::string& operation, const hud::Box& at,
+                              const std::string& caption, engine::Color fill, engine::Binding call,
+                              float caption_size) {
+  engine::Button& b = hud::button(scene, parent, operation, at, caption, caption_size, fill);
+  b.normal_color = {1, 1, 1, 0.92f};
+  b.on_click = std::move(call);
+  return b;
+}
+
+}  // namespace content::main_menu

@@ -1,0 +1,67 @@
+#pragma once
+// The main menu's screen pieces: its colours and sizes, panels with a title and a wallet label,
+// and rows of level buttons. Sizes are reference pixels (720 high); every touch target is at
+// least 64 high (about 9 mm on a phone).
+#include <string>
+#include <vector>
+
+#include "content/hud_widgets.h"
+#include "engine/core/binding.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace content::main_menu {
+
+inline constexpr engine::Color kPanel{0.05f, 0.06f, 0.08f, 0.82f};
+inline constexpr engine::Color kTitle{0.95f, 0.9f, 0.8f, 1};
+inline constexpr engine::Color kLevel{0.93f, 0.7f, 0.18f, 1};     // a level button, as authored
+inline constexpr engine::Color kDim{0.04f, 0.04f, 0.06f, 0.72f};  // over a level not yet buyable
+inline constexpr engine::Color kAction{0.2f, 0.62f, 0.3f, 1};
+inline constexpr engine::Color kSelect{0.3f, 0.36f, 0.46f, 1};
+inline constexpr engine::Color kDanger{0.62f, 0.2f, 0.16f, 1};
+
+inline constexpr float kButtonHeight = 64;
+inline constexpr float kLevelWidth = 66;
+inline constexpr float kGap = 4;
+inline constexpr float kRowPitch = kButtonHeight + kGap;
+inline constexpr float kCaptionWidth = 100;
+inline constexpr float kPanelWidth = kCaptionWidth + kGap + 5 * kLevelWidth + 5 * kGap;
+inline constexpr float kHeaderHeight = 36;
+inline constexpr float kMargin = 10;
+
+// One purchasable level: the operation its button calls (and is named after) and its price.
+struct LevelButtonSpec {
+  std::string operation;
+  engine::Binding call;
+  int level;
+  int price;
+};
+
+// A panel of `rows` level rows under a header, its top left `at` in the parent; the header shows
+// `title` and the shop's wallet label, returned in `wallet` with `wallet_text`.
+engine::Entity& shop_panel(engine::Scene& scene, engine::Entity& parent, const std::string& name,
+                           engine::Vec2 anchor, engine::Vec2 at, int rows, const std::string& title,
+                           const std::string& wallet_text, engine::Label** wallet);
+// Row `index` of a panel: its caption and one button per level, the first one enabled. Returns
+// the buttons, level 1 first.
+std::vector<engine::Ref<engine::Button>> level_row(engine::Scene& scene, engine::Entity& panel,
+                                                   int index, const std::string& caption,
+                                                   const std::vector<LevelButtonSpec>& levels);
+// A plain action button, bound to `call`.
+engine::Button& action_button(engine::Scene& scene, engine::Entity& parent,
+                              const std::string& operation, const hud::Box& at,
+                              const std::string& caption, engine::Color fill, engine::Binding call,
+                              float caption_size = 28);
+// Where row `index` of a panel starts, from the panel's top.
+constexpr float row_top(int index) {
+  return kHeaderHeight + kGap + index * kRowPitch;
+}
+constexpr float panel_height(int rows) {
+  return row_top(rows) + kGap;
+}
+
+}  // namespace content::main_menu
