@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/hud_death.h"
+#include "content/hud_health.h"
 #include "content/hud_marks.h"
+#include "content/hud_pause.h"
 #include "content/hud_weapons.h"
 #include "content/hud_widgets.h"
 #include "engine/core/scene.h"
@@ -51,30 +53,32 @@ RunHud add_run_hud(engine::Scene& scene) {
   engine::Entity& canvas = place(scene.create("Canvas"), kFullScreen);
 
   // Drawn first, so the numbers stay readable through the red.
-  hud.damage_overlay = &flash(scene, canvas, "damagescreen", {0.85f, 0.05f, 0.05f, 0.35f});
+  hud.damage_overlay = &add_damage_vignette(scene, canvas);
   hud.armour_effect = &flash(scene, canvas, "canefekt", {0.2f, 0.9f, 0.3f, 0.25f});
   hud.ammo_effect = &flash(scene, canvas, "handgunammoefekt", {0.95f, 0.8f, 0.2f, 0.25f});
   hud.revive_effect = &flash(scene, canvas, "canlanmaefekt", {1, 1, 1, 0.35f});
 
-  // Top left: health. Top centre: the running score. Top right: best and brain juice.
-  label(scene, canvas, "canbaslik", {{0, 0}, {0, 0}, {24, 12}, {104, 40}}, "CAN", 24, kCaption);
-  hud.health = &label(scene, canvas, "cantext", {{0, 0}, {0, 0}, {24, 40}, {224, 90}}, "100", 44);
+  // Top left: health. Top centre: the running score. Top right: best and brain juice, the pause
+  // under them. The three blocks share 720 reference pixels, so they fit side by side on the
+  // shorter side of a window taller than wide too.
+  add_health(scene, canvas, hud);
   hud.running_score =
-      &label(scene, canvas, "süretext", {{0.5f, 0}, {0.5f, 0}, {-160, 14}, {160, 84}}, "0", 60);
-  label(scene, canvas, "rekorbaslik", {{1, 0}, {1, 0}, {-264, 14}, {-144, 44}}, "REKOR", 24,
+      &label(scene, canvas, "süretext", from({0.5f, 0}, {-110, 14}, {110, 84}), "0", 60);
+  label(scene, canvas, "rekorbaslik", from(kTopRight, {-244, 14}, {-134, 44}), "REKOR", 24,
         kCaption);
   hud.high_score =
-      &label(scene, canvas, "highscoree", {{1, 0}, {1, 0}, {-144, 10}, {-24, 48}}, "0", 32);
-  engine::Entity& top = element(scene, canvas, "top", {{1, 0}, {1, 0}, {-264, 52}, {-24, 92}});
-  label(scene, top, "beyinbaslik", {{0, 0}, {0, 1}, {0, 0}, {120, 0}}, "BEYİN", 24, kJuice);
+      &label(scene, canvas, "highscoree", from(kTopRight, {-134, 10}, {-24, 48}), "0", 32);
+  engine::Entity& top = element(scene, canvas, "top", from(kTopRight, {-244, 52}, {-24, 92}));
+  label(scene, top, "beyinbaslik", {{0, 0}, {0, 1}, {0, 0}, {110, 0}}, "BEYİN", 24, kJuice);
   auto& juice =
-      label(scene, top, "beyinSivisitext", {{1, 0}, {1, 1}, {-120, 0}, {0, 0}}, "0", 32, kJuice);
+      label(scene, top, "beyinSivisitext", {{1, 0}, {1, 1}, {-110, 0}, {0, 0}}, "0", 32, kJuice);
   hud.wallet = &top.add<game::ToplanabilirIcerik>();
   hud.wallet->beyinSivisitext = juice;
   hud.wallet->beyinsivisi1kazanildi = add_reward_flash(scene, canvas);
 
   add_weapon_hud(scene, canvas, hud);
 
+  add_pause(scene, canvas, hud);
   add_death_screen(scene, canvas, hud);
   return hud;
 }

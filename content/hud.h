@@ -12,7 +12,8 @@ class Scene;
 
 namespace game {
 class ToplanabilirIcerik;
-}
+class canbari;
+}  // namespace game
 
 namespace content {
 
@@ -30,11 +31,16 @@ struct WeaponHud {
 };
 
 struct RunHud {
-  engine::Label* health = nullptr;         // `cantext`
-  engine::Label* running_score = nullptr;  // `süretext`
-  engine::Label* high_score = nullptr;     // `highscoree`
-  engine::Label* final_score = nullptr;    // `scorew`, on the death screen
-  engine::Entity* damage_overlay = nullptr;
+  engine::Label* health = nullptr;           // `cantext`
+  engine::Label* running_score = nullptr;    // `süretext`
+  engine::Label* high_score = nullptr;       // `highscoree`
+  engine::Label* final_score = nullptr;      // `scorew`, on the death screen
+  engine::Entity* damage_overlay = nullptr;  // `damagescreen`: a red vignette round the edges
+  engine::Label* max_health = nullptr;       // "/ 100" beside `cantext`
+  game::canbari* health_bar = nullptr;       // the bar under the number, on the entity "canbari"
+  // `duraklat`: asks the window for the pause Escape gives; the screen shown meanwhile.
+  engine::Button* pause = nullptr;
+  engine::Entity* pause_screen = nullptr;
   engine::Entity* death_screen = nullptr;  // hidden; carries `olumekrankontroller`
   // On the death screen: restart, main menu (bound there), and the revive with the ad status
   // label, which the player builder hands to the ad manager.

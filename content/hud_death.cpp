@@ -29,11 +29,11 @@ engine::Button& solid(engine::Button& b) {
 
 void add_death_buttons(engine::Scene& scene, engine::Entity& screen, RunHud& out) {
   auto& flow = screen.add<game::olumekrankontroller>();
-  out.restart = &solid(button(scene, screen, "tekrarbaþlat", from(kRow, {-390, 340}, {-170, 436}),
-                              "TEKRAR", 36, kRestart));
+  out.restart = &solid(button(scene, screen, "tekrarbaþlat", from(kRow, {-340, 340}, {-160, 436}),
+                              "TEKRAR", 32, kRestart));
   out.restart->on_click = engine::Binding(flow, &game::olumekrankontroller::tekrarbaþlat);
   out.main_menu = &solid(
-      button(scene, screen, "anamenu", from(kRow, {170, 340}, {390, 436}), "ANA MENÜ", 36, kMenu));
+      button(scene, screen, "anamenu", from(kRow, {160, 340}, {340, 436}), "ANA MENÜ", 30, kMenu));
   out.main_menu->on_click = engine::Binding(flow, &game::olumekrankontroller::anamenu);
 
   // The revive in the middle, the largest. Once its one advertisement is spent it stays in
@@ -42,7 +42,7 @@ void add_death_buttons(engine::Scene& scene, engine::Entity& screen, RunHud& out
                              from(kRow, {-150, 330}, {150, 446}), "REKLAMLA CANLAN", 28, kRevive));
   out.revive->disabled_color = {0.25f, 0.25f, 0.25f, 0.9f};
   out.ad_status =
-      &label(scene, screen, "kontrol", from(kRow, {-360, 456}, {360, 492}), "", 24, kCaption);
+      &label(scene, screen, "kontrol", from(kRow, {-340, 456}, {340, 492}), "", 24, kCaption);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/player/jump_arc.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
 #include "menu/flow/admobmanager.h"
@@ -21,6 +22,11 @@ namespace {
 
 using namespace player_rig;
 using Cond = engine::AnimController::Condition;
+
+// How high the view rises over an obstacle jump. The tallest obstacle, the bus, stands 3.5 above
+// the road and 11 long; the eye, 1.66 up, clears its roof from its front to its back at every
+// run speed.
+constexpr float kJumpRise = 2.6f;
 
 // Running, a stumble when hit or brushing an edge, the obstacle jump (which frees sideways
 // movement again as it lands) and the crash that ends the run.
@@ -52,6 +58,10 @@ engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
   camera.set_local_position({0, kEyeHeight, 0});
   camera.set_local_rotation(engine::Quat::euler({kStartPitch, 0, 0}));
   camera.add<engine::Camera>();
+  // The jump is the view's: the body stays on the road.
+  auto& arc = camera.add<game::JumpArc>();
+  arc.anim = player.get<engine::AnimController>();
+  arc.height = kJumpRise;
   k.fpsCamera = camera;
   return camera;
 }

@@ -38,7 +38,7 @@ void Input::clear() {
   touches_.clear();
   std::fill(std::begin(held_), std::end(held_), false);
   std::fill(std::begin(went_down_), std::end(went_down_), false);
-  mouse_y_ = 0;
+  held_pointer_ = free_pointer_ = {};
   button_held_ = first_finger_held_ = button_went_down_ = false;
   pointer_touches_.clear();
   press_touch_ = -1;
@@ -59,7 +59,7 @@ void Input::latch() {
     if (f.ends_next_frame) f.ended = true;
   }
   std::fill(std::begin(went_down_), std::end(went_down_), false);
-  mouse_y_ = 0;
+  held_pointer_ = free_pointer_ = {};
   button_went_down_ = false;
   pointer_touches_.clear();
   press_touch_ = -1;
@@ -91,12 +91,14 @@ void Input::latch() {
       case Event::KeyUp:
         held_[static_cast<int>(e.key)] = false;
         break;
-      case Event::Pointer:
-        mouse_y_ += -e.v.y * 0.1f;
+      case Event::Pointer: {
+        Vec2& from = e.id >= 0 ? held_pointer_ : free_pointer_;
+        from = from + e.v;
         if (e.id >= 0 && std::find(pointer_touches_.begin(), pointer_touches_.end(), e.id) ==
                              pointer_touches_.end())
           pointer_touches_.push_back(e.id);
         break;
+      }
       case Event::ButtonDown:
         if (!button_held_) {
           button_went_down_ = true;
@@ -145,8 +147,20 @@ const Touch* Input::touch(int id) const {
   return nullptr;
 }
 
-float Input::axis(std::string_view name) const {
-  return name == "Mouse Y" ? mouse_y_ : 0.0f;
+Vec2 Input::pointer_delta(PointerFrom from) const {
+  switch (from) {
+    case PointerFrom::Held:
+      return held_pointer_;
+    case PointerFrom::Free:
+      return free_pointer_;
+    case PointerFrom::Any:
+      break;
+  }
+  return held_pointer_ + free_pointer_;
+}
+
+float Input::axis(std::string_view name, PointerFrom from) const {
+  return name == "Mouse Y" ? -pointer_delta(from).y * kMouseYPerPixel : 0.0f;
 }
 
 }  // namespace engine

@@ -18,6 +18,13 @@ struct Touch {
   Vec2 delta;     // movement since the previous frame, pixels
 };
 
+// Where a pointer movement came from.
+enum class PointerFrom {
+  Any,
+  Held,  // a held touch: a finger, or the mouse with its button down (which stands for one)
+  Free,  // no touch: the mouse moved with no button held, or a script's bare pointer movement
+};
+
 enum class Key { Space, LeftShift, Escape, F3, F11, M, Count };
 
 class Input {
@@ -49,8 +56,13 @@ class Input {
   const Touch* touch(int id) const;
   bool key(Key k) const { return held_[static_cast<int>(k)]; }
   bool key_went_down(Key k) const { return went_down_[static_cast<int>(k)]; }
-  // "Mouse Y": the pointer's upward movement this frame in pixels times 0.1. Unknown axes read 0.
-  float axis(std::string_view name) const;
+  // "Mouse Y" units per pixel of upward pointer movement.
+  static constexpr float kMouseYPerPixel = 0.1f;
+  // "Mouse Y": the pointer's upward movement this frame in pixels times kMouseYPerPixel, from
+  // `from`. Unknown axes read 0.
+  float axis(std::string_view name, PointerFrom from = PointerFrom::Any) const;
+  // The pointer's movement this frame from `from`, in pixels, screen axes (down is positive y).
+  Vec2 pointer_delta(PointerFrom from = PointerFrom::Any) const;
   // The primary mouse button; the first finger down counts as a press of it, as on phones.
   bool mouse_button() const { return button_held_ || first_finger_held_; }
   bool mouse_button_went_down() const { return button_went_down_; }
@@ -83,7 +95,8 @@ class Input {
   std::vector<Touch> touches_;
   bool held_[static_cast<int>(Key::Count)] = {};
   bool went_down_[static_cast<int>(Key::Count)] = {};
-  float mouse_y_ = 0;
+  Vec2 held_pointer_;  // this frame's pointer movement from held touches, and from none
+  Vec2 free_pointer_;
   bool button_held_ = false;
   bool first_finger_held_ = false;
   bool button_went_down_ = false;

@@ -15,6 +15,7 @@
 #include "engine/platform/window_audio.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/pause.h"
 
 namespace platform {
 namespace {
@@ -101,6 +102,10 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
   const bool pause_on_focus = !timed;
   const float fixed_dt = 1.0f / static_cast<float>(std::max(options.fps, 1));
   bool paused = false;
+  // The game's pause button asks here. Timed runs ignore it, as they ignore focus, since their
+  // game time would never run out.
+  engine::PauseRequest pause_requests;
+  engine.provide(&pause_requests);
   engine::FrameOverlays overlays;
   Clock frame_clock, pace_clock;
   int code = 0;
@@ -118,14 +123,16 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     if (ev.toggle_pause) pause = !paused;
     if (ev.lost_focus && pause_on_focus) pause = true;
     if (paused && ev.resume) pause = false;
+    if (pause_requests.take() && !timed) pause = true;
     if (pause != paused) {
       paused = pause;
       audio.set_paused(paused);
       // Nothing pressed or held before or during the pause reaches the next frame.
       engine.input().clear();
       input.reset();
+      // A scene with a pause screen of its own shows it instead of the window's.
+      overlays.paused = !engine::show_pause_screens(engine.scene(), paused) && paused;
     }
-    overlays.paused = paused;
 
     double wall = frame_clock.lap();
     record_frame_time(stats, wall);
@@ -148,6 +155,8 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     window->swap();
     if (!window->vsync() || paused) pace(pace_clock.lap(), options.fps);
   }
+
+  engine.provide<engine::PauseRequest>(nullptr);
 
   if (options.screenshot) {
     // The frame as it stands at the end (pause screen included), drawn again so that it is

@@ -6,12 +6,12 @@ namespace engine {
 
 UiRect::Pixels UiRect::pixels(Vec2 screen) const {
   // Anchors are fractions of the enclosing rectangle: the nearest ancestor's UiRect, else the
-  // whole screen. Offsets scale with the screen height only, so a wide phone gets more room at
+  // whole screen. Offsets scale with the shorter side only, so a wide phone gets more room at
   // the sides instead of bigger buttons.
   Pixels outer{{0, 0}, screen};
   if (Entity* up = entity().parent())
     if (const UiRect* parent = up->get_in_parent<UiRect>()) outer = parent->pixels(screen);
-  const float scale = screen.y / kReferenceHeight;
+  const float scale = unit(screen);
   const Vec2 size = outer.max - outer.min;
   auto corner = [&](Vec2 anchor, Vec2 offset) {
     return Vec2{outer.min.x + anchor.x * size.x + offset.x * scale,

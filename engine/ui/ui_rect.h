@@ -1,7 +1,8 @@
 #pragma once
 // Where a UI element sits on the screen: anchors as fractions of the screen (0,0 top left to
 // 1,1 bottom right) plus offsets in reference pixels. The canvas scales reference pixels so that
-// the reference height fills the screen height, which keeps layouts sound from 16:9 to 20:9.
+// the reference height fills the screen's shorter side, which keeps layouts sound from 16:9 to
+// 20:9 held sideways, and keeps them on the screen of a window taller than wide.
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 
@@ -10,6 +11,10 @@ namespace engine {
 class UiRect : public ComponentOf<UiRect> {
  public:
   static constexpr float kReferenceHeight = 720;
+  // Screen pixels per reference pixel on a screen of `screen` pixels.
+  static float unit(Vec2 screen) {
+    return (screen.x < screen.y ? screen.x : screen.y) / kReferenceHeight;
+  }
 
   Vec2 anchor_min{0.5f, 0.5f};
   Vec2 anchor_max{0.5f, 0.5f};

@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/touch_ownership.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/enemies/kapi.h"
+#include "game/player/jump_arc.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/tabancamk.h"
 #include "menu/shop/progress_keys.h"
@@ -63,9 +65,13 @@ void karakterözellikleri::update() {
 
 void karakterözellikleri::mouseharaket() {
   movementspeed = input().key(engine::Key::LeftShift) ? runspeed : walkspeed;
-  // A finger that went down on a button belongs to the UI: dragging it works the button, not
-  // the view.
-  const float a = engine::pointer_free(scene()) ? input().axis("Mouse Y") : 0.0f;
+  // The pointer moved with nothing held (a mouse, a script) looks as "Mouse Y" says; a held
+  // drag is the steering finger's, whose mostly sideways strokes leave the view alone. A finger
+  // that went down on a button belongs to the UI and is never the steering one.
+  const float steer_pixels =
+      steer_tilt.tilt(engine::first_free_touch(scene()), engine().screen_size());
+  const float a = input().axis("Mouse Y", engine::PointerFrom::Free) -
+                  steer_pixels * engine::Input::kMouseYPerPixel;
   fpsCamera->rotate_local(engine::Vec3::right(), -a * sens);
   // Euler angles come back in [0, 360): a view tilted up reads just under 360.
   float p = fpsCamera->local_rotation().to_euler().x;
@@ -75,8 +81,11 @@ void karakterözellikleri::mouseharaket() {
 }
 
 void karakterözellikleri::ziplama() {
-  if (input().key_went_down(engine::Key::Space) && onGtound)
+  if (input().key_went_down(engine::Key::Space) && onGtound) {
     rgb->add_impulse(engine::Vec3::up() * 10.0f);
+    // The body's height is frozen on the road: the view makes the jump.
+    if (JumpArc* arc = fpsCamera->get<JumpArc>()) arc->start();
+  }
 }
 
 void karakterözellikleri::karakterharaket() {

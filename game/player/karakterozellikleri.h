@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
+#include "game/player/steer_tilt.h"
 
 namespace engine {
 class AnimController;
@@ -86,6 +87,7 @@ class karakterözellikleri : public engine::ComponentOf<karakterözellikleri> {
   float harita1 = -160;
   float harita2 = -1137.3f;
   engine::Vec3 spawnlocation{};
+  SteerTilt steer_tilt;  // what of the steering drag tilts the view
 
  public:
   float touchSensivity = 1;

@@ -106,36 +106,71 @@ bool inside(const engine::Entity& e, const engine::Entity& ancestor) {
   return false;
 }
 
+// Phones held sideways, and desktop windows taller than wide, laid out by their shorter side.
+const Vec2 kScreens[] = {{1280, 720}, {2400, 1080}, {720, 1280}, {1080, 2400}};
+
+// The active labels and buttons at or under `root`.
+std::vector<const engine::UiRect*> shown_under(const engine::Scene& scene,
+                                               const engine::Entity& root) {
+  std::vector<const engine::UiRect*> shown;
+  for (const engine::UiRect* r : scene.all<engine::UiRect>()) {
+    const engine::Entity& e = r->entity();
+    if ((&e == &root || inside(e, root)) && e.active_in_hierarchy() &&
+        (e.get<engine::Button>() || e.get<engine::Label>()))
+      shown.push_back(r);
+  }
+  return shown;
+}
+
+// Each of `shown` lies on the screen, and none covers another unless one holds the other.
+void expect_apart_on_screen(const std::vector<const engine::UiRect*>& shown, Vec2 screen) {
+  for (const engine::UiRect* r : shown) {
+    const auto px = r->pixels(screen);
+    EXPECT_TRUE(px.min.x >= 0 && px.min.y >= 0 && px.max.x <= screen.x && px.max.y <= screen.y)
+        << engine::entity_path(r->entity()) << " leaves the screen";
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const engine::Entity &a = shown[i]->entity(), &b = shown[j]->entity();
+      if (inside(a, b) || inside(b, a)) continue;
+      const auto p = shown[i]->pixels(screen), q = shown[j]->pixels(screen);
+      const bool apart =
+          p.max.x <= q.min.x || q.max.x <= p.min.x || p.max.y <= q.min.y || q.max.y <= p.min.y;
+      EXPECT_TRUE(apart) << engine::entity_path(a) << " overlaps " << engine::entity_path(b);
+    }
+}
+
 TEST_F(Hud, NothingCoversAnythingElseWhicheverWeaponIsInHand) {
   for (int in_hand : {0, 1, 2}) {
     hold(in_hand);
-    std::vector<const engine::UiRect*> shown;
-    for (const engine::UiRect* r : w.scene().all<engine::UiRect>()) {
-      const engine::Entity& e = r->entity();
-      if (e.active_in_hierarchy() && (e.get<engine::Button>() || e.get<engine::Label>()))
-        shown.push_back(r);
-    }
-    for (Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
-      SCOPED_TRACE("weapon " + std::to_string(in_hand) + " on " + std::to_string(screen.x));
+    const std::vector<const engine::UiRect*> shown =
+        shown_under(w.scene(), *w.scene().find("Canvas"));
+    for (Vec2 screen : kScreens) {
+      SCOPED_TRACE("weapon " + std::to_string(in_hand) + " on " + std::to_string(screen.x) + "x" +
+                   std::to_string(screen.y));
+      expect_apart_on_screen(shown, screen);
+      if (screen.x < screen.y) continue;
       for (const engine::UiRect* r : shown) {
-        const auto px = r->pixels(screen);
-        const std::string name = engine::entity_path(r->entity());
-        EXPECT_TRUE(px.min.x >= 0 && px.min.y >= 0 && px.max.x <= screen.x && px.max.y <= screen.y)
-            << name << " leaves the screen";
         if (r->entity().get<engine::Button>()) {
-          EXPECT_GE(px.min.x, screen.x / 2) << name << " is in the steering thumb's half";
+          EXPECT_GE(r->pixels(screen).min.x, screen.x / 2)
+              << engine::entity_path(r->entity()) << " is in the steering thumb's half";
         }
       }
-      for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-          const engine::Entity &a = shown[i]->entity(), &b = shown[j]->entity();
-          if (inside(a, b) || inside(b, a)) continue;
-          const auto p = shown[i]->pixels(screen), q = shown[j]->pixels(screen);
-          const bool apart =
-              p.max.x <= q.min.x || q.max.x <= p.min.x || p.max.y <= q.min.y || q.max.y <= p.min.y;
-          EXPECT_TRUE(apart) << engine::entity_path(a) << " overlaps " << engine::entity_path(b);
-        }
     }
+  }
+}
+
+TEST_F(Hud, TheDeathAndPauseScreensFitEveryScreen) {
+  for (engine::Entity* screen_entity : {hud.death_screen, hud.pause_screen}) {
+    screen_entity->set_active(true);
+    const std::vector<const engine::UiRect*> shown = shown_under(w.scene(), *screen_entity);
+    EXPECT_GE(shown.size(), 2u) << screen_entity->name;
+    for (Vec2 screen : kScreens) {
+      SCOPED_TRACE(screen_entity->name + " on " + std::to_string(screen.x) + "x" +
+                   std::to_string(screen.y));
+      expect_apart_on_screen(shown, screen);
+    }
+    screen_entity->set_active(false);
   }
 }
 

@@ -1,0 +1,42 @@
+#include "content/hud_pause.h"
+
+#include "content/hud.h"
+#include "content/hud_widgets.h"
+#include "engine/core/binding.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pause.h"
+#include "engine/ui/ui_rect.h"
+
+namespace content::hud {
+namespace {
+
+constexpr engine::Color kPauseFill{0.15f, 0.15f, 0.2f, 1};
+
+}  // namespace
+
+void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
+  // At the top right, under the wallet and its reward flash: in the right thumb's reach but
+  // above where it rests, and out of the steering thumb's half.
+  engine::Button& b = button(scene, canvas, "duraklat", from(kTopRight, {-84, 148}, {-24, 204}), "",
+                             24, kPauseFill);
+  // The two bars of the pause sign.
+  piece(scene, b.entity(), from(kCentre, {-12, -14}, {-4, 14}), kText);
+  piece(scene, b.entity(), from(kCentre, {4, -14}, {12, 14}), kText);
+  auto& request = b.entity().add<engine::PauseButton>();
+  b.on_click = engine::Binding(request, &engine::PauseButton::pause);
+  hud.pause = &b;
+
+  engine::Entity& screen = element(scene, canvas, "duraklatmaekrani", kFullScreen);
+  screen.get<engine::UiRect>()->order = 20;  // over the death screen too
+  screen.add<engine::Image>().color = {0.02f, 0.02f, 0.04f, 0.62f};
+  screen.add<engine::PauseScreen>();
+  label(scene, screen, "duraklatildi", from(kCentre, {-340, -90}, {340, -10}), "DURAKLATILDI", 72);
+  label(scene, screen, "devam", from(kCentre, {-340, 10}, {340, 60}),
+        "Devam etmek için dokun / Esc", 28, {0.85f, 0.85f, 0.85f, 1});
+  screen.set_active(false);
+  hud.pause_screen = &screen;
+}
+
+}  // namespace content::hud
