@@ -27,7 +27,10 @@ void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   auto& request = b.entity().add<engine::PauseButton>();
   b.on_click = engine::Binding(request, &engine::PauseButton::pause);
   hud.pause = &b;
+  hud.pause_screen = &add_pause_screen(scene, canvas);
+}
 
+engine::Entity& add_pause_screen(engine::Scene& scene, engine::Entity& canvas) {
   engine::Entity& screen = element(scene, canvas, "duraklatmaekrani", kFullScreen);
   screen.get<engine::UiRect>()->order = 20;  // over the death screen too
   screen.add<engine::Image>().color = {0.02f, 0.02f, 0.04f, 0.62f};
@@ -36,7 +39,7 @@ void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   label(scene, screen, "devam", from(kCentre, {-340, 10}, {340, 60}),
         "Devam etmek için dokun / Esc", 28, {0.85f, 0.85f, 0.85f, 1});
   screen.set_active(false);
-  hud.pause_screen = &screen;
+  return screen;
 }
 
 }  // namespace content::hud

@@ -14,6 +14,8 @@ namespace hud {
 
 // Adds both under `canvas` and notes them in `hud`.
 void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud);
+// The pause screen alone, for the menus: shown by the window while paused, hidden otherwise.
+engine::Entity& add_pause_screen(engine::Scene& scene, engine::Entity& canvas);
 
 }  // namespace hud
 }  // namespace content

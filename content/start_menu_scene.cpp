@@ -1,3 +1,4 @@
+#include "content/hud_pause.h"
 #include "content/hud_widgets.h"
 #include "content/menu_scenes.h"
 #include "engine/core/binding.h"
@@ -25,14 +26,16 @@ void build_start_menu_scene(engine::Scene& scene) {
   canvas.add<engine::Image>().color = kBackground;
   auto& menu = canvas.add<game::menucontrolller>();
 
-  label(scene, canvas, "baslik", from({0.5f, 0.26f}, {-520, -80}, {520, 80}), "ZOMBIE RUN", 120,
+  // Within 720 reference pixels across, so the title fits a phone held either way.
+  label(scene, canvas, "baslik", from({0.5f, 0.26f}, {-350, -80}, {350, 80}), "ZOMBIE RUN", 112,
         kTitle);
-  label(scene, canvas, "altbaslik", from({0.5f, 0.26f}, {-420, 84}, {420, 124}),
+  label(scene, canvas, "altbaslik", from({0.5f, 0.26f}, {-350, 84}, {350, 124}),
         "Koş, nişan al, hayatta kal", 30, kCaption);
   button(scene, canvas, "play", from({0.5f, 0.6f}, {-210, -60}, {210, 60}), "OYNA", 56, kPlay)
       .on_click = engine::Binding(menu, &game::menucontrolller::play);
   button(scene, canvas, "quit", from({0.5f, 0.84f}, {-150, -44}, {150, 44}), "ÇIKIŞ", 36, kQuit)
       .on_click = engine::Binding(menu, &game::menucontrolller::quit);
+  hud::add_pause_screen(scene, canvas);
 }
 
 }  // namespace content
