@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/player/crash_view.h"
 #include "game/player/jump_arc.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
@@ -62,6 +63,8 @@ engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
   auto& arc = camera.add<game::JumpArc>();
   arc.anim = player.get<engine::AnimController>();
   arc.height = kJumpRise;
+  // A crash stops the body an arm's length from the wall: the view eases back to show it.
+  camera.add<game::CrashView>().anim = player.get<engine::AnimController>();
   k.fpsCamera = camera;
   return camera;
 }

@@ -50,10 +50,13 @@ void debris(engine::Entity& root, float ground);
 // "handgunammopack", "shotgun", "uzi"), with a light and a beam that show it from afar.
 void pickup(engine::Entity& root, std::string_view tag, float ground, engine::Color color);
 
-// The brick wall across the road (`center`, `size`).
-void door_wall(engine::Entity& wall, engine::Vec3 center, engine::Vec3 size);
-// The door in it: a frame and a leaf that swings open in the controller's state "acik".
-// `bottom` is the centre of the door's foot on the wall's front face.
+// The brick wall across the road (`center`, `size`), built around an opening of
+// `opening_width` x `opening_height` standing on the wall's foot at x = 0.
+void door_wall(engine::Entity& wall, engine::Vec3 center, engine::Vec3 size, float opening_width,
+               float opening_height);
+// The gate in that opening: a frame and two leaves that swing back into it within a twentieth
+// of a second of the controller entering its state "acik". `bottom` is the centre of the opening's
+// foot on the wall's front face.
 void door(engine::Entity& door, engine::Vec3 bottom, float width, float height);
 
 // The melee axe in the player's hand, swinging in its state "vurus".

@@ -1,4 +1,4 @@
-// What blocks the road: wrecks and barricades to jump, the wall with its door, and debris.
+// What blocks the road: wrecks and barricades to jump, and debris.
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
 #include "engine/core/entity.h"
@@ -9,6 +9,12 @@ namespace content::looks {
 namespace {
 using engine::Vec3;
 using namespace palette;
+
+// A glowing strip lying on a top surface says "jump this" from far away:
+// `center` is its middle on that surface, `width` across the road, `depth` along it.
+void jump_strip(engine::Model& m, Vec3 center, float width, float depth) {
+  m.box({center.x, center.y + 0.05f, center.z}, {width, 0.1f, depth}, kHazard).glowing(0.6f);
+}
 
 // Four wheels under a body of `size` centred at `c`, axles along X.
 void wheels(engine::Model& m, Vec3 c, Vec3 size, float diameter) {
@@ -31,6 +37,7 @@ void bus(engine::Model& m, Vec3 c, Vec3 s) {
   m.box({c.x + 0.6f, body.y + body_size.y / 2 + 0.02f, c.z - 1.5f}, {2.2f, 0.05f, 4.5f}, kSoot);
   m.box({c.x - s.x / 2 - 0.02f, body.y - 0.3f, c.z + 2}, {0.05f, 1.2f, 3}, kSoot);
   wheels(m, c, s, wheel);
+  jump_strip(m, {c.x, body.y + body_size.y / 2, c.z + s.z / 2 - 0.2f}, s.x, 0.4f);
 }
 
 void jersey_barrier(engine::Model& m, Vec3 c, Vec3 s) {
@@ -45,6 +52,8 @@ void jersey_barrier(engine::Model& m, Vec3 c, Vec3 s) {
     m.box({x, c.y + s.y * 0.25f, c.z + s.z * 0.28f}, {s.x / stripes, s.y * 0.3f, 0.04f}, col)
         .glowing(0.15f);
   }
+  // Along the narrow top, not past its edge.
+  jump_strip(m, {c.x, c.y + s.y / 2, c.z + s.z * 0.275f - 0.2f}, s.x, 0.4f);
 }
 
 void sandbags(engine::Model& m, Vec3 c, Vec3 s) {
@@ -60,6 +69,8 @@ void sandbags(engine::Model& m, Vec3 c, Vec3 s) {
       m.capsule({x, y, c.z}, h * 1.1f, w * 1.05f, tone).turned({0, 0, 90}).size.z = s.z * 0.9f;
     }
   }
+  // Across the ridge of the top row's two bags, where they are highest.
+  jump_strip(m, {c.x, c.y + s.y / 2 - h / 2 + h * 0.55f, c.z}, s.x * 0.4f, 0.4f);
 }
 
 void car(engine::Model& m, Vec3 c, Vec3 s, engine::Color paint) {
@@ -75,6 +86,9 @@ void car(engine::Model& m, Vec3 c, Vec3 s, engine::Color paint) {
         .glowing(1);
   m.box({c.x, c.y + s.y * 0.47f, c.z - s.z * 0.08f}, {s.x * 0.6f, 0.04f, s.z * 0.3f}, kSoot);
   wheels(m, {c.x, c.y - s.y * 0.1f, c.z}, s, wheel);
+  // Along the front edge of the roof.
+  const float roof = c.y + s.y * 0.46f, roof_front = c.z - s.z * 0.08f + s.z * 0.25f;
+  jump_strip(m, {c.x, roof, roof_front - 0.2f}, s.x * 0.86f, 0.4f);
 }
 
 }  // namespace
@@ -90,12 +104,10 @@ void obstacle(engine::Entity& root, std::string_view kind, Vec3 center, Vec3 siz
     sandbags(m, center, size);
   else if (kind == "engel4")
     car(m, center, size, color);
-  else
+  else {
     m.box(center, size, color);
-  // A glowing strip on top says "jump this" from far away.
-  m.box({center.x, center.y + size.y / 2 + 0.05f, center.z + size.z / 2 - 0.2f},
-        {size.x, 0.1f, 0.4f}, kHazard)
-      .glowing(0.6f);
+    jump_strip(m, {center.x, center.y + size.y / 2, center.z + size.z / 2 - 0.2f}, size.x, 0.4f);
+  }
 }
 
 void debris(engine::Entity& root, float ground) {
@@ -106,40 +118,6 @@ void debris(engine::Entity& root, float ground) {
   m.box({0.1f, ground + 0.62f, -0.1f}, {0.7f, 0.35f, 0.6f}, kConcreteDark).turned({10, 50, 0});
   m.cylinder({0.3f, ground + 0.2f, 0.7f}, 0.8f, 0.3f, kRubber).turned({0, 0, 70});
   m.box({-0.2f, ground + 0.5f, -0.6f}, {1.8f, 0.1f, 0.22f}, kWood).turned({0, 35, 14});
-}
-
-void door_wall(engine::Entity& wall, Vec3 center, Vec3 size) {
-  auto& m = wall.add<engine::Model>();
-  const float bottom = center.y - size.y / 2, top = center.y + size.y / 2;
-  const float front = center.z + size.z / 2;
-  m.box(center, size, kBrick);
-  // Courses of darker brick and a concrete coping.
-  for (float y = bottom + 0.8f; y < top - 0.5f; y += 1.2f)
-    m.box({center.x, y, front + 0.01f}, {size.x, 0.12f, 0.04f}, kBrickDark);
-  m.box({center.x, top + 0.15f, center.z}, {size.x + 0.3f, 0.3f, size.z + 0.3f}, kConcreteDark);
-  m.box({center.x, bottom + 0.3f, front + 0.03f}, {size.x, 0.6f, 0.08f}, kConcreteDark);
-}
-
-void door(engine::Entity& door, Vec3 bottom, float width, float height) {
-  auto& m = door.add<engine::Model>();
-  const float z = bottom.z;
-  // The frame, proud of the wall, and a lamp over it so the way through is seen from afar.
-  for (float side : {-1.0f, 1.0f})
-    m.box({bottom.x + side * (width / 2 + 0.2f), bottom.y + height / 2, z + 0.1f},
-          {0.4f, height + 0.2f, 0.3f}, kMetal);
-  m.box({bottom.x, bottom.y + height + 0.2f, z + 0.1f}, {width + 0.8f, 0.4f, 0.3f}, kMetal);
-  m.box({bottom.x, bottom.y + height + 0.75f, z + 0.15f}, {1.6f, 0.5f, 0.1f}, kDoor).glowing(1);
-  m.box({bottom.x, bottom.y + height / 2, z + 0.15f}, {width, height, 0.2f}, kDoor)
-      .named("kanat")
-      .glowing(0.3f)
-      .pivot_at({bottom.x - width / 2, bottom.y, z + 0.15f});
-  m.box({bottom.x + width * 0.35f, bottom.y + height * 0.48f, z + 0.3f}, {0.3f, 0.12f, 0.12f},
-        kSteel)
-      .child_of("kanat");
-  for (float y : {0.25f, 0.6f})
-    m.box({bottom.x, bottom.y + height * y, z + 0.27f}, {width * 0.9f, 0.12f, 0.04f}, kMetal)
-        .child_of("kanat");
-  m.hold("kanat", {0, -100, 0}).in_state("acik").fading(0.6f);
 }
 
 void axe(engine::Entity& axe) {

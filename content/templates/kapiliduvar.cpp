@@ -4,6 +4,7 @@
 // the door enters it, and switches the whole wall off, before reaching the wall.
 #include "content/layers.h"
 #include "content/looks/looks.h"
+#include "content/player_builder.h"
 #include "content/templates.h"
 #include "content/templates/parts.h"
 #include "engine/anim/anim_controller.h"
@@ -23,19 +24,27 @@ constexpr Vec3 kWallSize{kWallWidth, 8, 2};
 constexpr float kDoorWidth = 4;
 constexpr float kDoorHeight = 5;
 constexpr float kDoorTriggerDepth = 3;
+constexpr float kDoorTriggerWidth = kDoorWidth + 0.5f;
+// The opening drawn in the brick spans every path that passes: the trigger's width, the
+// player's capsule on both sides of it, and room for the camera's near plane, so no pass shows
+// the camera inside the brick.
+constexpr float kOpeningWidth = kDoorTriggerWidth + 2 * player_rig::kCapsuleRadius + 0.6f;
+// The leaves open as the player enters the trigger and the look swings them back within a
+// twentieth of a second; the state lasts as long.
+constexpr float kOpenSeconds = 0.05f;
 
 void add_door(engine::Entity& root) {
   engine::Entity& door = parts::child(root, "kapi", {}, "kapi", layers::kDoors);
   door.add<game::kapi>();
   const float front = kWallSize.z / 2;
   parts::box(door, {0, kGround + kDoorHeight / 2, front + kDoorTriggerDepth / 2},
-             {kDoorWidth + 0.5f, kDoorHeight, kDoorTriggerDepth}, true);
+             {kDoorTriggerWidth, kDoorHeight, kDoorTriggerDepth}, true);
 
   auto& anim = door.add<engine::AnimController>();
-  anim.states = {{"kapali", 1, true}, {"acik", 0.8f, false}};
+  anim.states = {{"kapali", 1, true}, {"acik", kOpenSeconds, false}};
   anim.transitions = {{"kapali", "acik", {{Cond::Trigger, "kapiyıac"}}}};
 
-  looks::door(door, {0, kGround, front}, kDoorWidth, kDoorHeight);
+  looks::door(door, {0, kGround, front}, kOpeningWidth, kDoorHeight);
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ engine::Entity& kapiliduvar_template(engine::Engine& engine) {
     engine::Entity& wall = parts::child(root, "duvar", {}, "karsıduvar", layers::kWalls);
     const Vec3 center{0, kGround + kWallSize.y / 2, 0};
     parts::box(wall, center, kWallSize, false);
-    looks::door_wall(wall, center, kWallSize);
+    looks::door_wall(wall, center, kWallSize, kOpeningWidth, kDoorHeight);
     add_door(root);
     // Lets the cleaner remove a wall the player has not passed through. Passing through
     // switches every collider of it off, the mark's too, so a passed wall stays behind.

@@ -88,7 +88,7 @@ void draw_element(const Entity& e, const UiRect& rect, Vec2 screen, UiBatch& bat
   else if (image)
     batch.rect(px.min, px.max, tint(image->color, pose.tint));
   if (const Label* label = e.get<Label>()) {
-    float size = label->font_size * pose.scale * screen.y / UiRect::kReferenceHeight;
+    float size = label->font_size * pose.scale * UiRect::unit(screen);
     Color c = tint(label->color, pose.tint);
     if (button && !button->interactable) c.a *= 0.6f;
     batch.text(label->text, px.min, px.max, size, c, align_for(e, rect));

@@ -9,7 +9,7 @@
 namespace engine {
 
 void draw_stats_overlay(const RenderStats& stats, Vec2 screen, UiBatch& batch) {
-  float unit = screen.y / UiRect::kReferenceHeight;
+  float unit = UiRect::unit(screen);
   char text[256];
   std::snprintf(text, sizeof text,
                 "%.0f fps   %.1f ms\n%d draw calls (peak %d)\n%d parts   %d entities", stats.fps,
@@ -26,7 +26,7 @@ void draw_stats_overlay(const RenderStats& stats, Vec2 screen, UiBatch& batch) {
 }
 
 void draw_pause_overlay(Vec2 screen, UiBatch& batch) {
-  float unit = screen.y / UiRect::kReferenceHeight;
+  float unit = UiRect::unit(screen);
   batch.rect({0, 0}, screen, {0.02f, 0.02f, 0.04f, 0.62f});
   Vec2 centre = screen * 0.5f;
   batch.text("Paused", {0, centre.y - 90 * unit}, {screen.x, centre.y - 10 * unit}, 72 * unit,
