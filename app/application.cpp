@@ -12,6 +12,7 @@
 #include "app/error_line.h"
 #include "app/headless_loop.h"
 #include "app/input_script.h"
+#include "app/output_paths.h"
 #include "app/script_player.h"
 #include "content/sounds.h"
 #include "engine/ads/ad_pump.h"
@@ -20,8 +21,10 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/platform/stop_signal.h"
 #include "engine/random/random.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/store/store_lock.h"
 #include "engine/store/store_path.h"
 
 #if ZR_HAS_WINDOW
@@ -41,6 +44,8 @@ struct Prepared {
   int scene = 0;
   std::vector<ScriptEvent> script;
   std::unique_ptr<engine::Log> log;
+  engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
+  std::unique_ptr<OutputFile> dump, screenshot;
 };
 
 std::string registered_list(const std::vector<int>& indices) {
@@ -86,26 +91,50 @@ bool check_front_end(const Options& o, std::ostream& err) {
   return true;
 }
 
-// The dump is written at the end; a path that cannot take it is refused before the run.
-bool check_dump_path(const fs::path& path, std::ostream& err) {
-  std::error_code ec;
-  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  std::string problem;
-  if (fs::is_directory(path, ec))
-    problem = "it is a folder";
-  else if (!fs::is_directory(folder, ec))
-    problem = "there is no folder " + folder.string();
-  if (problem.empty()) return true;
-  print_error(err, "cannot write the dump " + path.string() + ": " + problem);
-  return false;
+// Where the store will be, or "" after one line on `err` when there is no place for it.
+fs::path store_place(const Options& o, std::ostream& err) {
+  const std::optional<fs::path> data_dir =
+      o.data_dir ? std::optional<fs::path>(*o.data_dir) : std::nullopt;
+  fs::path file = engine::store_path(kAppFolder, data_dir);
+  if (file.empty())
+    print_error(err,
+                "no place to keep progress (neither HOME nor XDG_DATA_HOME is set): give one "
+                "with --data-dir DIR");
+  return file;
 }
 
-std::unique_ptr<engine::Log> open_log(const Options& o, std::ostream& err) {
-  if (!o.log) return std::make_unique<engine::NullLog>();
-  if (*o.log == "-") return std::make_unique<engine::StdoutLog>();
-  auto log = engine::FileLog::open(*o.log);
-  if (!log) print_error(err, "cannot create the log file " + *o.log);
-  return log;
+// Every output proved writable and apart from the store and from each other before the run.
+bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, std::ostream& err) {
+  std::vector<NamedOutput> outputs;
+  if (o.log && *o.log != "-") outputs.push_back({"--log", *o.log});
+  if (o.dump) outputs.push_back({"--dump", *o.dump});
+  if (o.screenshot) outputs.push_back({"--screenshot", *o.screenshot});
+  if (const std::string clash = outputs_apart(outputs, store_file); !clash.empty()) {
+    print_error(err, clash);
+    return false;
+  }
+  const auto whole = [&err](const std::string& what, const std::string& path) {
+    std::string problem;
+    std::unique_ptr<OutputFile> file = OutputFile::prepare(path, problem);
+    if (!file) print_error(err, "cannot write the " + what + " " + path + ": " + problem);
+    return file;
+  };
+  if (o.dump && !(p.dump = whole("dump", *o.dump))) return false;
+  if (o.screenshot && !(p.screenshot = whole("screenshot", *o.screenshot))) return false;
+  if (!o.log) {
+    p.log = std::make_unique<engine::NullLog>();
+  } else if (*o.log == "-") {
+    p.log = std::make_unique<engine::StdoutLog>();
+  } else if (const std::string problem = probe_output(*o.log); !problem.empty()) {
+    print_error(err, "cannot create the log file " + *o.log + ": " + problem);
+    return false;
+  } else {
+    // Created at its first line, once the run has started.
+    auto log = std::make_unique<engine::FileLog>(*o.log);
+    p.file_log = log.get();
+    p.log = std::move(log);
+  }
+  return true;
 }
 
 std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream& err) {
@@ -122,11 +151,40 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   const std::optional<int> scene = start_scene(o, game, err);
   if (!scene) return std::nullopt;
   p.scene = *scene;
-  if (o.dump && !check_dump_path(*o.dump, err)) return std::nullopt;
-  // Last, since it creates the file.
-  p.log = open_log(o, err);
-  if (!p.log) return std::nullopt;
+  const fs::path store_file = store_place(o, err);
+  if (store_file.empty()) return std::nullopt;
+  if (!prepare_outputs(o, store_file, p, err)) return std::nullopt;
   return p;
+}
+
+// The outputs written at the end, then why the run stopped; returns the exit code.
+int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, std::ostream& err) {
+  // A stop signal ends the run as its quit does, with the shell's code for that signal.
+  if (const int signal_number = platform::stop_signal) {
+    print_error(err, std::string("stopped by ") +
+                         (signal_number == SIGINT ? "Ctrl-C (SIGINT)" : "SIGTERM"));
+    code = 128 + signal_number;
+  }
+  if (p.screenshot) {
+    // The window has written it (or said why not) where it was told.
+    std::error_code ec;
+    const auto size = fs::file_size(p.screenshot->write_path(), ec);
+    if (!ec && size > 0) {
+      if (const std::string problem = p.screenshot->commit(); !problem.empty()) {
+        print_error(
+            err, "cannot write the screenshot " + p.screenshot->target().string() + ": " + problem);
+        code = 2;
+      }
+    }
+  }
+  if (p.dump && !write_dump(*p.dump, dump_state(engine, game.dump_game), err)) code = 2;
+  if (p.file_log) {
+    if (const std::string problem = p.file_log->finish(); !problem.empty()) {
+      print_error(err, "cannot write the log file " + p.file_log->path() + ": " + problem);
+      code = 2;
+    }
+  }
+  return code;
 }
 
 int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
@@ -141,7 +199,7 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   platform::WindowOptions window;
   window.title = "Zombie Run";
   window.seconds = o.seconds;
-  window.screenshot = o.screenshot;
+  if (p.screenshot) window.screenshot = p.screenshot->write_path().string();
   window.fps = o.fps;
   window.clips = &clips;
   // A script plays into the window too, on game time, beside the player's own input: with
@@ -178,11 +236,20 @@ std::unique_ptr<engine::AdService> make_ad_service(engine::Engine& engine, const
 int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   std::optional<Prepared> p = prepare(o, game, err);
   if (!p) return 2;
+  platform::catch_stop_signals();
 
   const std::optional<fs::path> data_dir =
       o.data_dir ? std::optional<fs::path>(*o.data_dir) : std::nullopt;
-  const std::unique_ptr<engine::SqliteStore> store =
-      engine::SqliteStore::open(engine::store_path(kAppFolder, data_dir), err);
+  const fs::path store_file = engine::store_path(kAppFolder, data_dir);
+  // One game per data folder, held until the process ends: a second one would overwrite the
+  // first one's progress with what it read at its start.
+  const engine::StoreLock lock = engine::StoreLock::take(store_file);
+  if (lock.outcome() == engine::StoreLock::Outcome::kTaken) {
+    print_error(err, "another game is using " + store_file.parent_path().string() +
+                         "; close it first, or give this one another --data-dir");
+    return 2;
+  }
+  const std::unique_ptr<engine::SqliteStore> store = engine::SqliteStore::open(store_file, err);
   engine::SeededRandom random(o.seed);
   // Both before the engine, so they outlive it: sources stop their sounds as the scene goes.
   engine::ClipLibrary clips;
@@ -197,9 +264,8 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   if (game.register_scenes) game.register_scenes(engine.scenes());
   engine.load_scene(p->scene);
 
-  int code = run_front_end(engine, o, *p, clips, err);
-  if (o.dump && !write_dump(*o.dump, dump_state(engine, game.dump_game), err)) code = 2;
-  return code;
+  const int code = run_front_end(engine, o, *p, clips, err);
+  return finish_run(engine, game, *p, code, err);
 }
 
 int run_zombierun(int argc, const char* const* argv, const Game& game, std::ostream& out,

@@ -5,6 +5,7 @@
 #include "app/autopilot.h"
 #include "app/script_player.h"
 #include "engine/core/engine.h"
+#include "engine/platform/stop_signal.h"
 
 namespace app {
 namespace {
@@ -21,7 +22,8 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
   const float dt = 1.0f / static_cast<float>(run.fps);
   const double frame = std::clamp(dt, 0.0f, engine::Time::kMaxFrame);
   const double stop = run.seconds.value_or(run.limit);
-  while (!engine.scenes().quit_requested() && engine.time().now + kTimeSlack < stop) {
+  while (!engine.scenes().quit_requested() && !platform::stop_signal &&
+         engine.time().now + kTimeSlack < stop) {
     if (script) script->feed(engine, engine.time().now + frame + kTimeSlack, err);
     if (autopilot) autopilot->feed(engine, dt);
     engine.step(dt);

@@ -4,13 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace app {
 namespace {
 
 using Kind = ScriptEvent::Kind;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A word of the grammar and what it stands for.
 template <class T>
@@ -161,12 +162,21 @@ bool uses_ads(const std::vector<ScriptEvent>& events) {
 
 ScriptParse parse_script(std::string_view text, std::string_view source) {
   ScriptParse out;
+  // Editors may start a UTF-8 file with a byte-order mark; it is not part of the first line.
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
+    if (line.size() > kMaxScriptLine) {
+      out.events.clear();
+      out.error = std::string(source) + ":" + std::to_string(number) + ": the line is over " +
+                  std::to_string(kMaxScriptLine) + " bytes";
+      return out;
+    }
     LineReader in(line);
     LineReader probe(line);
     const std::string_view first = probe.word();
@@ -189,14 +199,22 @@ ScriptParse load_script(const std::filesystem::path& path) {
   std::error_code ec;
   std::ifstream file;
   if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
-  std::ostringstream text;
-  if (file.is_open()) text << file.rdbuf();
+  // Read in pieces up to one byte past the limit, so an endless source (/dev/zero) stops there.
+  std::string text;
+  char piece[64 * 1024];
+  while (file.is_open() && text.size() <= kMaxScriptBytes &&
+         file.read(piece, sizeof piece).gcount() > 0)
+    text.append(piece, static_cast<std::size_t>(file.gcount()));
+  ScriptParse out;
   if (!file.is_open() || file.bad()) {
-    ScriptParse out;
     out.error = "cannot read the script " + path.string();
-    return out;
+  } else if (text.size() > kMaxScriptBytes) {
+    out.error = "the script " + path.string() + " is over " +
+                std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB";
+  } else {
+    out = parse_script(text, path.string());
   }
-  return parse_script(text.str(), path.string());
+  return out;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Timed input for headless runs: one event a line, at a time in game seconds (docs/script.md).
 // A script is parsed whole before the run, so every bad line is found before anything runs.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,12 +44,19 @@ struct ScriptParse {
   std::string error;                // "" on success, else "<source>:<line>: expected ..."
 };
 
+// The largest script read, and the longest line in one: far beyond any real script, and small
+// enough that reading one cannot exhaust memory.
+inline constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
 // Whether `events` drive the advertising service (then the run uses the scripted one).
 bool uses_ads(const std::vector<ScriptEvent>& events);
 
-// Parses a whole script; stops at the first bad line. `source` names it in the error.
+// Parses a whole script; stops at the first bad line (or one over kMaxScriptLine bytes). A
+// leading UTF-8 byte-order mark is skipped. `source` names it in the error.
 ScriptParse parse_script(std::string_view text, std::string_view source);
-// Reads and parses the script at `path`; a missing or unreadable file is an error too.
+// Reads and parses the script at `path`; a missing or unreadable file, or one over
+// kMaxScriptBytes, is an error too.
 ScriptParse load_script(const std::filesystem::path& path);
 
 }  // namespace app

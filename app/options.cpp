@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,8 +29,31 @@ CLI::Validator number(std::string what, T lo, T hi) {
       "");
 }
 
+CLI::Validator not_empty(std::string what) {
+  return CLI::Validator(
+      [what](std::string& text) {
+        return text.empty() ? "expected " + what + ", got ''" : std::string();
+      },
+      "");
+}
+
+// Flags that CLI11 would take for something else: one dash before a long name, and a value
+// given to --help.
+std::string misread_flag(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a.rfind("--help=", 0) == 0) return "--help takes no value, got '" + std::string(a) + "'";
+    if (a.size() > 2 && a[0] == '-' && a[1] != '-' &&
+        !std::isdigit(static_cast<unsigned char>(a[1])) && a[1] != '.')
+      return "unknown flag " + std::string(a) + " (the flags begin with two dashes)";
+  }
+  return {};
+}
+
 void define_flags(CLI::App& cli, Options& o) {
   constexpr auto kMaxInt = std::numeric_limits<int>::max();
+  // Only the long form: "-headless" would otherwise read as -h and print the help.
+  cli.set_help_flag("--help", "Print this help and exit");
   cli.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed frame time");
   cli.add_option("--scene", o.scene, "Start in scene N (default: 0, or the lowest scene built)")
       ->type_name("N")
@@ -52,7 +76,8 @@ void define_flags(CLI::App& cli, Options& o) {
   cli.add_option("--data-dir", o.data_dir,
                  "Keep progress in DIR/progress.db (DIR made if missing) instead of "
                  "$XDG_DATA_HOME/zombierun/progress.db")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(not_empty("a folder"));
   cli.add_option("--log", o.log,
                  "Write the game's debug log to FILE, or to stdout with '-' (default: dropped)")
       ->type_name("FILE");
@@ -69,12 +94,7 @@ void define_flags(CLI::App& cli, Options& o) {
                  "Ask for the rewarded advertisement of unit ID (default: $ZOMBIERUN_AD_UNIT, "
                  "else the test unit)")
       ->type_name("ID")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            return text.empty() ? std::string("expected an ad unit identifier, got ''")
-                                : std::string();
-          },
-          ""));
+      ->check(not_empty("an ad unit identifier"));
 }
 
 }  // namespace
@@ -90,6 +110,10 @@ ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out
   Options options;
   CLI::App cli("Zombie Run: a first-person endless-runner shooter.", "zombierun");
   define_flags(cli, options);
+  if (const std::string misread = misread_flag(argc, argv); !misread.empty()) {
+    print_error(err, misread + " (see --help)");
+    return {std::nullopt, 2};
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

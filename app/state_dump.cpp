@@ -1,9 +1,12 @@
 #include "app/state_dump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 
 #include "app/error_line.h"
+#include "app/output_paths.h"
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
 #include "engine/look/render_stats.h"
@@ -98,15 +101,14 @@ nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game) {
   return state;
 }
 
-bool write_dump(const std::filesystem::path& path, const nlohmann::json& state, std::ostream& err) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+bool write_dump(OutputFile& file, const nlohmann::json& state, std::ostream& err) {
+  std::ofstream out(file.write_path(), std::ios::binary | std::ios::trunc);
   if (out) out << state.dump(2) << '\n';
   out.close();
-  if (!out) {
-    print_error(err, "cannot write the dump " + path.string());
-    return false;
-  }
-  return true;
+  std::string problem = out ? file.commit() : std::string(std::strerror(errno));
+  if (problem.empty()) return true;
+  print_error(err, "cannot write the dump " + file.target().string() + ": " + problem);
+  return false;
 }
 
 }  // namespace app

@@ -20,7 +20,10 @@ using GameDumper = std::function<void(engine::Engine&, nlohmann::json&)>;
 // and value, every button by path (active, interactable, colour), and `game` from `dump_game`.
 nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game);
 
-// Writes `state` to `path`; returns false after one line on `err` if it cannot be written.
-bool write_dump(const std::filesystem::path& path, const nlohmann::json& state, std::ostream& err);
+class OutputFile;
+
+// Writes `state` to `file` and puts it in place; returns false after one line on `err` if it
+// cannot be written (an old dump is then left as it was).
+bool write_dump(OutputFile& file, const nlohmann::json& state, std::ostream& err);
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
 // The game's debug log: plain lines, no level or prefix. Warnings and errors never come here;
 // they go to stderr.
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,15 +22,29 @@ class StdoutLog : public Log {
   void line(std::string_view text) override;
 };
 
-// Lines to a file, flushed at each line so a killed run keeps its log.
+// Lines to a file, each written through at once so a killed run keeps its log. The file is
+// created (or emptied) at the first line, or at finish(), so a run stopped before it starts
+// leaves an old log as it was.
 class FileLog : public Log {
  public:
-  // Opens `path` for writing; returns nullptr if it cannot be created.
-  static std::unique_ptr<FileLog> open(const std::string& path);
+  explicit FileLog(std::string path) : path_(std::move(path)) {}
+  ~FileLog() override;
+  FileLog(const FileLog&) = delete;
+  FileLog& operator=(const FileLog&) = delete;
+
   void line(std::string_view text) override;
+  // Creates the file if no line has; "" when every line reached it, else why one did not (the
+  // first failure: a full device, the file not creatable).
+  std::string finish();
+  const std::string& path() const { return path_; }
 
  private:
-  std::ofstream out_;
+  bool open_file();
+  void write_all(std::string_view bytes);
+
+  std::string path_;
+  int fd_ = -1;
+  std::string error_;
 };
 
 // Lines kept in memory, for tests.

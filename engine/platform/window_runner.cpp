@@ -12,6 +12,7 @@
 #include "engine/look/render_stats.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/platform/stop_signal.h"
 #include "engine/platform/window_audio.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
@@ -111,6 +112,8 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
   int code = 0;
 
   for (;;) {
+    // A stop signal ends the run like closing the window, paused or not.
+    if (platform::stop_signal) break;
     pace_clock.restart();
     engine::WindowEvents ev;
     SDL_Event e;

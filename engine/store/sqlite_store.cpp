@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <ostream>
 #include <utility>
 
@@ -28,6 +29,26 @@ bool set_pragma(sqlite3* db, const char* sql, std::string_view expected) {
   return answer && sqlite3_stricmp(answer, std::string(expected).c_str()) == 0;
 }
 
+// A URI that opens `path` for reading only. Without a -wal to read, the file is opened as
+// immutable, which needs no -shm: in a folder that cannot be written none could be made. A -wal
+// with data holds the latest values, so then SQLite reads it through the -shm as usual.
+std::string read_only_uri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0x0F];
+    }
+  }
+  std::error_code ec;
+  const std::uintmax_t wal = std::filesystem::file_size(sibling_file(path, "-wal"), ec);
+  return uri + (!ec && wal > 0 ? "?mode=ro" : "?immutable=1");
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::ostream& err,
@@ -50,8 +71,14 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
   std::string damage = check_store_file(path_);
   if (damage.empty()) {
     if (!connect(options)) return;
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+      return load_read_only(options, "it opens for reading only");
+    }
     StoreCheck check = check_store(db_.get());
-    if (check.outcome == StoreCheck::Outcome::kUnreadable) return keep_in_memory(check.reason);
+    if (check.outcome == StoreCheck::Outcome::kUnreadable) {
+      if (cannot_write(check.result_code)) return load_read_only(options, check.reason);
+      return keep_in_memory(check.reason);
+    }
     if (check.outcome == StoreCheck::Outcome::kDamaged) damage = check.reason;
     for (StoredValue& value : check.values) values_.put(std::move(value));
   }
@@ -67,15 +94,24 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
           << "); moved it aside to " << aside.string() << " and started an empty store\n";
     if (!connect(options)) return;
   }
-  if (std::string why = prepare_for_writes(); !why.empty()) keep_in_memory(why);
+  if (std::string why = prepare_for_writes(); !why.empty()) {
+    if (cannot_write(sqlite3_errcode(db_.get()))) return load_read_only(options, why);
+    keep_in_memory(why);
+  }
 }
 
 bool SqliteStore::connect(const SqliteStoreOptions& options) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
   db_.reset(db);
   if (rc != SQLITE_OK) {
-    keep_in_memory(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (cannot_write(rc)) {
+      load_read_only(options, why);
+    } else {
+      keep_in_memory(why);
+    }
     return false;
   }
   sqlite3_extended_result_codes(db, 1);
@@ -83,6 +119,42 @@ bool SqliteStore::connect(const SqliteStoreOptions& options) {
   // Until the file is known to be a good store, closing must not checkpoint or delete its -wal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   return true;
+}
+
+// An existing file that failed for want of write access (to it, or to its folder for the -wal
+// and -shm) can still be read.
+bool SqliteStore::cannot_write(int result_code) const {
+  int primary = result_code & 0xff;
+  if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_PERM) {
+    return false;
+  }
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path_, ec);
+}
+
+void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_view why) {
+  db_.reset();
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(read_only_uri(path_).c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options.vfs);
+  SqliteDb reader(db);
+  StoreCheck check;
+  if (rc != SQLITE_OK) {
+    check.outcome = StoreCheck::Outcome::kUnreadable;
+    check.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  } else {
+    sqlite3_busy_timeout(db, static_cast<int>(options.busy_timeout.count()));
+    check = check_store(db);
+  }
+  if (check.outcome == StoreCheck::Outcome::kDamaged) {
+    check.reason = "it cannot be written and is damaged: " + check.reason;
+  }
+  if (check.outcome != StoreCheck::Outcome::kGood) {
+    return keep_in_memory(std::string(why) + "; " + check.reason);
+  }
+  for (StoredValue& value : check.values) values_.put(std::move(value));
+  *err_ << "settings store: cannot write " << path_.string() << " (" << why
+        << "); its values are loaded and changes are kept in memory for this run\n";
 }
 
 std::string SqliteStore::prepare_for_writes() {

@@ -17,6 +17,8 @@ namespace engine {
 struct SqliteStoreOptions {
   // How long a write waits for another process that holds the file's write lock.
   std::chrono::milliseconds busy_timeout{2000};
+  // The SQLite VFS to reach the file through, by name; null for the system's own.
+  const char* vfs = nullptr;
 };
 
 // The settings store kept in an SQLite file (WAL journal, synchronous=FULL): each change is one
@@ -26,7 +28,9 @@ class SqliteStore final : public SettingsStore {
  public:
   // Opens the store at `path`, creating its folder and file if missing, and loads every value.
   // A damaged file is moved aside with its -wal and -shm and the store starts empty; a file that
-  // cannot be opened leaves a store that keeps values in memory for this run. Every problem, now
+  // can be read but not written (the file or its folder read-only) is loaded and changes are
+  // kept in memory; a file that cannot be opened leaves a store that keeps values in memory for
+  // this run. Every problem, now
   // or at a later write, is one line on `err`, which must outlive the store. Never returns null.
   static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path, std::ostream& err,
                                            const SqliteStoreOptions& options = {});
@@ -42,13 +46,15 @@ class SqliteStore final : public SettingsStore {
   void remove(std::string_view key) override;
   std::vector<StoredValue> all() const override;
 
-  // False when the file could not be opened, so values live in memory only.
+  // False when the file could not be opened or written, so changes live in memory only.
   bool persistent() const { return db_ != nullptr; }
 
  private:
   SqliteStore(std::filesystem::path path, std::ostream& err);
   void attach(const SqliteStoreOptions& options);
   bool connect(const SqliteStoreOptions& options);
+  bool cannot_write(int result_code) const;
+  void load_read_only(const SqliteStoreOptions& options, std::string_view why);
   std::string prepare_for_writes();  // "" when ready, else why not
   void keep_in_memory(std::string_view why);
   void save(StoredValue value);

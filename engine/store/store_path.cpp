@@ -22,8 +22,11 @@ std::filesystem::path data_home() {
 
 std::filesystem::path store_path(std::string_view app_folder,
                                  const std::optional<std::filesystem::path>& data_dir) {
-  if (data_dir) return *data_dir / kFileName;
-  return data_home() / app_folder / kFileName;
+  if (data_dir) return data_dir->empty() ? std::filesystem::path() : *data_dir / kFileName;
+  // Without a home the store would land in whatever folder the game was started from.
+  const std::filesystem::path home = data_home();
+  if (home.empty()) return {};
+  return home / app_folder / kFileName;
 }
 
 }  // namespace engine

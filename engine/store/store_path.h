@@ -8,8 +8,8 @@ namespace engine {
 
 // Where the progress store lives: DIR/progress.db with a data dir, else
 // $XDG_DATA_HOME/APP/progress.db (only an absolute XDG_DATA_HOME counts, as XDG asks), else
-// $HOME/.local/share/APP/progress.db, else APP/progress.db in the working directory, where APP is
-// `app_folder`. Never fails; the path is not checked.
+// $HOME/.local/share/APP/progress.db, where APP is `app_folder`. An empty path when there is no
+// such place: an empty data dir, or neither variable set. The path is not checked otherwise.
 std::filesystem::path store_path(std::string_view app_folder,
                                  const std::optional<std::filesystem::path>& data_dir);
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/store/printable_text.h"
 #include "engine/store/sqlite_handle.h"
 #include "engine/store/store_aside.h"
 #include "engine/store/store_schema.h"
@@ -24,6 +25,7 @@ StoreCheck failure(sqlite3* db, int rc) {
   check.outcome =
       is_damage_code(rc) ? StoreCheck::Outcome::kDamaged : StoreCheck::Outcome::kUnreadable;
   check.reason = sqlite3_errmsg(db);
+  check.result_code = rc;
   return check;
 }
 
@@ -37,17 +39,6 @@ StoreCheck damaged(std::string reason) {
 std::string column_text(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
-}
-
-// Text from a damaged file goes into a one-line warning: control characters become spaces and
-// a long text (quick_check lists up to 100 faults) is cut.
-std::string printable(std::string text) {
-  constexpr std::size_t kMaxLength = 160;
-  if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  }
-  return text;
 }
 
 std::uintmax_t size_or_zero(const std::filesystem::path& path) {
@@ -87,15 +78,17 @@ std::optional<StoredValue> row_value(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
+// The full check, not the quick one: only it compares the table with its key index, and the file
+// is small enough for it to take no time.
 StoreCheck check_integrity(sqlite3* db) {
   SqliteStatement statement;
-  if (int rc = prepare_statement(db, "PRAGMA quick_check", statement); rc != SQLITE_OK) {
+  if (int rc = prepare_statement(db, "PRAGMA integrity_check", statement); rc != SQLITE_OK) {
     return failure(db, rc);
   }
   int rc = sqlite3_step(statement.get());
   if (rc != SQLITE_ROW) return failure(db, rc);
   std::string verdict = column_text(statement.get(), 0);
-  if (verdict != "ok") return damaged("failed the integrity check: " + printable(verdict));
+  if (verdict != "ok") return damaged("failed the integrity check: " + printable_text(verdict));
   return {};
 }
 
@@ -115,7 +108,8 @@ StoreCheck check_schema(sqlite3* db, bool& has_table) {
       has_table = true;
       continue;
     }
-    return damaged("holds an unexpected " + printable(type) + " \"" + printable(name) + "\"");
+    return damaged("holds an unexpected " + printable_text(type) + " \"" + printable_text(name) +
+                   "\"");
   }
   if (rc != SQLITE_DONE) return failure(db, rc);
   return {};
@@ -156,8 +150,8 @@ StoreCheck read_values(sqlite3* db) {
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     std::optional<StoredValue> value = row_value(statement.get());
     if (!value) {
-      return damaged("holds a bad value under \"" + printable(column_text(statement.get(), 0)) +
-                     "\"");
+      return damaged("holds a bad value under \"" +
+                     printable_text(column_text(statement.get(), 0)) + "\"");
     }
     check.values.push_back(std::move(*value));
   }

@@ -18,7 +18,8 @@ struct StoreCheck {
     kUnreadable,  // out of reach for now (locked, I/O error): left alone
   };
   Outcome outcome = Outcome::kGood;
-  std::string reason;  // for kDamaged and kUnreadable: why, in a few words
+  std::string reason;   // for kDamaged and kUnreadable: why, in a few words
+  int result_code = 0;  // for kUnreadable: SQLite's code
   std::vector<StoredValue> values;
 };
 
@@ -27,7 +28,7 @@ struct StoreCheck {
 // SQLite may open it (also when the path cannot be read, which SQLite then reports).
 std::string check_store_file(const std::filesystem::path& path);
 
-// Checks integrity (PRAGMA quick_check), schema and value types of the store open on `db` and
+// Checks integrity (PRAGMA integrity_check), schema and value types of the store open on `db` and
 // reads every value; writes nothing.
 StoreCheck check_store(sqlite3* db);
 

@@ -122,5 +122,36 @@ TEST(InputScript, AMissingOrUnreadableFileIsAnError) {
   EXPECT_EQ(load_script(dir / "bad.txt").error.rfind((dir / "bad.txt").string() + ":2: ", 0), 0u);
 }
 
+TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
+  const ScriptParse p = parse_script(
+      "\xEF\xBB\xBF"
+      "0.5 key down space\n",
+      "s.txt");
+  EXPECT_EQ(p.error, "");
+  ASSERT_EQ(p.events.size(), 1u);
+  EXPECT_EQ(p.events[0].time, 0.5);
+  // Anywhere else it is just a bad word.
+  EXPECT_NE(parse_script("# steer\n\xEF\xBB\xBF"
+                         "0.5 key down space\n",
+                         "s.txt")
+                .error,
+            "");
+}
+
+TEST(InputScript, AnOverLongLineOrFileIsRefusedWithoutReadingItAll) {
+  const std::string longest = "0.5 click " + std::string(kMaxScriptLine - 10, 'b');
+  EXPECT_EQ(parse_script(longest, "s.txt").error, "");
+  EXPECT_EQ(parse_script("# a\n" + longest + "b\n", "s.txt").error,
+            "s.txt:2: the line is over 4096 bytes");
+  testing::ScratchDir dir;
+  testing::write_bytes(dir / "big.txt", std::string(kMaxScriptBytes + 1, '\n'));
+  EXPECT_EQ(load_script(dir / "big.txt").error,
+            "the script " + (dir / "big.txt").string() + " is over 16 MB");
+  testing::write_bytes(dir / "limit.txt", std::string(kMaxScriptBytes, '\n'));
+  EXPECT_EQ(load_script(dir / "limit.txt").error, "");
+  // An endless source stops at the limit.
+  EXPECT_EQ(load_script("/dev/zero").error, "the script /dev/zero is over 16 MB");
+}
+
 }  // namespace
 }  // namespace app

@@ -79,6 +79,12 @@ TEST(Options, BadInputIsOneLineAndExitTwo) {
       {{"--scene", "two"}, "scene index"},
       {{"--scene"}, "--scene"},
       {{"--headless", "--screenshot", "a.png"}, "excludes"},
+      // One dash, or a value for --help, must not pass for the help.
+      {{"-headless"}, "unknown flag -headless"},
+      {{"-h"}, "-h"},
+      {{"--help=1"}, "--help takes no value"},
+      {{"--help=0"}, "--help takes no value"},
+      {{"--data-dir", ""}, "expected a folder, got ''"},
   };
   for (const auto& c : cases) {
     const Parse p = parse(c.args);

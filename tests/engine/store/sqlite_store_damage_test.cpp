@@ -47,6 +47,36 @@ void make_corrupt_store(const std::filesystem::path& path) {
   testing::write_bytes(path, bytes);
 }
 
+std::string pragma_answer(const std::filesystem::path& path, const char* pragma) {
+  testing::RawDb db(path);
+  sqlite3_stmt* statement = nullptr;
+  std::string answer;
+  if (sqlite3_prepare_v2(db.get(), pragma, -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  return answer;
+}
+
+// A good store with one byte of a key changed in the table's copy only, so the table and its key
+// index disagree: damage that the quick check does not see.
+void make_key_index_mismatch(const std::filesystem::path& path) {
+  {
+    std::ostringstream err;
+    auto store = SqliteStore::open(path, err);
+    store->set_int("highscore", 568);
+  }
+  std::string bytes = testing::read_bytes(path);
+  const std::size_t first = bytes.find("highscore");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(bytes.find("highscore", first + 1), std::string::npos) << "a copy in the index too";
+  bytes[first] = 'j';
+  testing::write_bytes(path, bytes);
+  ASSERT_EQ(pragma_answer(path, "PRAGMA quick_check"), "ok");
+  ASSERT_NE(pragma_answer(path, "PRAGMA integrity_check"), "ok");
+}
+
 const DamageCase kDamageCases[] = {
     {"NotADatabase",
      [](auto& p) { testing::write_bytes(p, std::string(3000, 'z') + "not a database"); }},
@@ -80,6 +110,7 @@ const DamageCase kDamageCases[] = {
        make_db(p, std::string(kGoodSchema) + "INSERT INTO settings VALUES('uzikilit','bool',1);");
      }},
     {"CorruptPage", make_corrupt_store},
+    {"KeyDiffersFromItsIndex", make_key_index_mismatch},
 };
 
 class DamagedStore : public ::testing::TestWithParam<DamageCase> {

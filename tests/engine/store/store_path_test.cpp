@@ -65,7 +65,11 @@ const PathCase kPathCases[] = {
     {"EmptyXdgUsesHome", std::nullopt, "", "/home/p", "/home/p/.local/share/runner/progress.db"},
     {"RelativeXdgUsesHome", std::nullopt, "data", "/home/p",
      "/home/p/.local/share/runner/progress.db"},
-    {"NoHomeUsesWorkingDirectory", std::nullopt, std::nullopt, std::nullopt, "runner/progress.db"},
+    // No place to keep progress: the caller asks for --data-dir rather than use the working
+    // directory.
+    {"NoHomeHasNoPlace", std::nullopt, std::nullopt, std::nullopt, ""},
+    {"NoHomeAndRelativeXdgHasNoPlace", std::nullopt, "data", std::nullopt, ""},
+    {"EmptyDataDirHasNoPlace", "", "/xdg", "/home/p", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, StorePath, ::testing::ValuesIn(kPathCases),

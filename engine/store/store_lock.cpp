@@ -1,0 +1,83 @@
+#include "engine/store/store_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/store/store_aside.h"
+
+namespace engine {
+namespace {
+
+int open_lock_file(const std::filesystem::path& path) {
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+  } while (fd < 0 && errno == EINTR);
+  // A lock file that cannot be written can still be locked.
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    do {
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::filesystem::path store_lock_path(const std::filesystem::path& path) {
+  return sibling_file(path, ".lock");
+}
+
+StoreLock StoreLock::take(const std::filesystem::path& store_path) {
+  std::error_code ec;
+  if (store_path.has_parent_path())
+    std::filesystem::create_directories(store_path.parent_path(), ec);
+  if (ec) return StoreLock(Outcome::kUnlockable, -1, ec.message());
+
+  const std::filesystem::path path = store_lock_path(store_path);
+  const int fd = open_lock_file(path);
+  if (fd < 0) return StoreLock(Outcome::kUnlockable, -1, std::strerror(errno));
+  int rc = 0;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc == 0) return StoreLock(Outcome::kHeld, fd, "");
+  const int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK) return StoreLock(Outcome::kTaken, -1, "");
+  return StoreLock(Outcome::kUnlockable, -1, std::strerror(error));
+}
+
+StoreLock::StoreLock(Outcome outcome, int fd, std::string reason)
+    : outcome_(outcome), fd_(fd), reason_(std::move(reason)) {}
+
+StoreLock::StoreLock(StoreLock&& other) noexcept
+    : outcome_(other.outcome_),
+      fd_(std::exchange(other.fd_, -1)),
+      reason_(std::move(other.reason_)) {}
+
+StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    outcome_ = other.outcome_;
+    fd_ = std::exchange(other.fd_, -1);
+    reason_ = std::move(other.reason_);
+  }
+  return *this;
+}
+
+StoreLock::~StoreLock() {
+  release();
+}
+
+void StoreLock::release() {
+  if (fd_ >= 0) ::close(fd_);  // closing the only descriptor drops the lock
+  fd_ = -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// The real `zombierun` on a data folder that another game is using: one line, exit code 2, and
+// the folder, the store and the dump untouched.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app_test_support.h"
+#include "engine/store/store_lock.h"
+
+namespace app {
+namespace {
+
+class StoreLockRun : public ::testing::Test {
+ protected:
+  int zombierun(const std::string& args) {
+    const std::string command = std::string("'") + ZOMBIERUN_EXE + "' " + args + " --data-dir '" +
+                                data_.string() + "' >'" + (dir_ / "out.txt").string() + "' 2>'" +
+                                (dir_ / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    err_ = testing::read_bytes(dir_ / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  testing::ScratchDir dir_;
+  std::filesystem::path data_ = dir_ / "data";
+  std::string err_;
+};
+
+TEST_F(StoreLockRun, SecondGameOnOneFolderStopsWithNothingTouched) {
+  ASSERT_EQ(zombierun("--headless --seconds 0"), 0) << err_;
+  const std::string stored = testing::read_bytes(data_ / "progress.db");
+  const std::vector<std::string> files = engine::testing::entries(data_);
+
+  const engine::StoreLock other = engine::StoreLock::take(data_ / "progress.db");
+  ASSERT_EQ(other.outcome(), engine::StoreLock::Outcome::kHeld);
+  const std::string dump = (dir_ / "dump.json").string();
+  EXPECT_EQ(zombierun("--headless --seconds 1 --dump '" + dump + "'"), 2);
+  const auto lines = testing::lines_of(err_);
+  ASSERT_EQ(lines.size(), 1u) << err_;
+  EXPECT_EQ(lines[0].rfind("zombierun: another game is using " + data_.string() + ";", 0), 0u)
+      << lines[0];
+  EXPECT_EQ(engine::testing::entries(data_), files);
+  EXPECT_EQ(testing::read_bytes(data_ / "progress.db"), stored);
+  EXPECT_FALSE(std::filesystem::exists(dump));
+}
+
+TEST_F(StoreLockRun, NewFolderTakenByAnotherIsNotGivenAStore) {
+  const engine::StoreLock other = engine::StoreLock::take(data_ / "progress.db");
+  ASSERT_EQ(other.outcome(), engine::StoreLock::Outcome::kHeld);
+  EXPECT_EQ(zombierun("--headless --seconds 0"), 2);
+  EXPECT_EQ(engine::testing::entries(data_), std::vector<std::string>{"progress.db.lock"});
+}
+
+}  // namespace
+}  // namespace app
