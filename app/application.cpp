@@ -261,6 +261,9 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   ads = make_ad_service(engine, o, p->script);
   // The window plays the clips aloud; a headless run records what would be heard.
   if (o.headless) audio = provide_headless_audio(engine, clips);
+  if (o.screen)
+    if (const auto size = screen_size(*o.screen))
+      engine.set_screen_size({static_cast<float>(size->first), static_cast<float>(size->second)});
   if (game.register_scenes) game.register_scenes(engine.scenes());
   engine.load_scene(p->scene);
 

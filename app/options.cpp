@@ -29,6 +29,17 @@ CLI::Validator number(std::string what, T lo, T hi) {
       "");
 }
 
+CLI::Validator screen_check() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return screen_size(text) ? std::string()
+                                 : "expected WIDTHxHEIGHT in pixels (each 64 to 8192, e.g. "
+                                   "720x1280), got '" +
+                                       text + "'";
+      },
+      "");
+}
+
 CLI::Validator not_empty(std::string what) {
   return CLI::Validator(
       [what](std::string& text) {
@@ -95,9 +106,27 @@ void define_flags(CLI::App& cli, Options& o) {
                  "else the test unit)")
       ->type_name("ID")
       ->check(not_empty("an ad unit identifier"));
+  cli.add_option("--screen", o.screen,
+                 "Screen size WxH in pixels: the window's, or the headless screen's (default: "
+                 "1280x720; 720x1280 is a phone held upright)")
+      ->type_name("WxH")
+      ->check(screen_check());
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> screen_size(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  auto whole = [](std::string_view s, int& v) {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && v >= 64 && v <= 8192;
+  };
+  int w = 0, h = 0;
+  const std::string_view t = text;
+  if (!whole(t.substr(0, x), w) || !whole(t.substr(x + 1), h)) return std::nullopt;
+  return std::pair{w, h};
+}
 
 std::string rewarded_ad_unit(const Options& options, const char* from_environment) {
   if (options.ad_unit) return *options.ad_unit;

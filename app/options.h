@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -21,7 +22,12 @@ struct Options {
   bool autopilot = false;
   std::optional<std::string> screenshot;
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
+  // The screen in pixels, "WxH": the window's size, or the headless screen's. None: 1280x720.
+  std::optional<std::string> screen;
 };
+
+// The width and height "WxH" names (each a whole number from 64 to 8192), or none.
+std::optional<std::pair<int, int>> screen_size(const std::string& text);
 
 // The rewarded ad unit asked for when neither --ad-unit nor ZOMBIERUN_AD_UNIT names one: the
 // advertising network's public test unit, which never pays.

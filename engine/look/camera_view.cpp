@@ -23,10 +23,10 @@ CameraView make_camera_view(Vec3 position, Quat rotation, float fov_y_degrees, f
   v.forward = rotation * Vec3::forward();
   v.near_plane = near_plane;
   v.far_plane = far_plane;
-  float aspect = screen.x > 0 && screen.y > 0 ? screen.x / screen.y : 1.0f;
   // The same half extents as Camera::screen_point_to_ray.
-  v.tan_half_height = std::tan(fov_y_degrees * std::numbers::pi_v<float> / 360.0f);
-  v.tan_half_width = v.tan_half_height * aspect;
+  const Vec2 half = Camera::half_extents(fov_y_degrees, screen);
+  v.tan_half_width = half.x;
+  v.tan_half_height = half.y;
 
   // Rows: camera right, camera up, and camera backward (the Z flip into OpenGL's eye space).
   Vec3 rows[3] = {v.right, v.up, -v.forward};

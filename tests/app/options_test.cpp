@@ -58,6 +58,15 @@ TEST(Options, EveryFlagIsKept) {
   EXPECT_EQ(o.dump, "d.json");
   EXPECT_TRUE(o.autopilot);
   EXPECT_EQ(parse({"--screenshot", "last.png"}).result.options->screenshot, "last.png");
+  EXPECT_EQ(parse({"--screen", "720x1280"}).result.options->screen, "720x1280");
+}
+
+TEST(Options, ScreenSizes) {
+  EXPECT_EQ(screen_size("720x1280"), (std::pair{720, 1280}));
+  EXPECT_EQ(screen_size("64x8192"), (std::pair{64, 8192}));
+  for (const char* bad : {"", "720", "720x", "x1280", "63x720", "720x8193", "720X1280",
+                          "720x1280x3", "-720x1280", "720.5x1280", " 720x1280"})
+    EXPECT_FALSE(screen_size(bad)) << bad;
 }
 
 TEST(Options, BadInputIsOneLineAndExitTwo) {
@@ -85,6 +94,7 @@ TEST(Options, BadInputIsOneLineAndExitTwo) {
       {{"--help=1"}, "--help takes no value"},
       {{"--help=0"}, "--help takes no value"},
       {{"--data-dir", ""}, "expected a folder, got ''"},
+      {{"--screen", "tall"}, "expected WIDTHxHEIGHT"},
   };
   for (const auto& c : cases) {
     const Parse p = parse(c.args);
@@ -104,9 +114,9 @@ TEST(Options, HelpListsEveryFlag) {
   EXPECT_FALSE(p.result.options);
   EXPECT_EQ(p.result.exit_code, 0);
   EXPECT_EQ(p.err, "");
-  for (const char* flag :
-       {"--headless", "--scene N", "--seconds T", "--fps F", "--seed S", "--data-dir DIR",
-        "--log FILE", "--script FILE", "--dump FILE", "--autopilot", "--screenshot FILE", "--help"})
+  for (const char* flag : {"--headless", "--scene N", "--seconds T", "--fps F", "--seed S",
+                           "--data-dir DIR", "--log FILE", "--script FILE", "--dump FILE",
+                           "--autopilot", "--screenshot FILE", "--screen WxH", "--help"})
     EXPECT_NE(p.out.find(flag), std::string::npos) << flag;
 }
 

@@ -2,6 +2,9 @@
 // through that pixel hits, and the game's left-handed axes show the right way round.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/camera.h"
 #include "engine/look/camera_view.h"
 #include "tests/support/test_world.h"
@@ -86,6 +89,21 @@ TEST_F(RunCamera, DepthSpansTheNearAndFarPlanes) {
   EXPECT_NEAR(clip_depth(0.3f), -1, 1e-3f);
   EXPECT_NEAR(clip_depth(800), 1, 1e-3f);
   EXPECT_LT(clip_depth(10), clip_depth(11));
+}
+
+}  // namespace
+
+namespace {
+
+// Held either way, a phone sees the same angle across its shorter side.
+TEST(CameraFieldOfView, SpansTheShorterSide) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}}) {
+    const Vec2 half = engine::Camera::half_extents(60, screen);
+    const float shorter = screen.x < screen.y ? half.x : half.y;
+    const float longer = screen.x < screen.y ? half.y : half.x;
+    EXPECT_NEAR(shorter, std::tan(30 * std::numbers::pi_v<float> / 180), 1e-6f);
+    EXPECT_NEAR(longer / shorter, 1280.0f / 720.0f, 1e-5f);
+  }
 }
 
 }  // namespace
