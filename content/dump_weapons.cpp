@@ -91,9 +91,8 @@ nlohmann::json sounds(engine::Engine& engine) {
   const auto* device =
       dynamic_cast<const engine::RecordingAudioDevice*>(engine.service<engine::AudioDevice>());
   if (!device) return nullptr;
-  std::map<std::string, int> counts;
-  for (const auto& e : device->entries())
-    if (e.started && !e.clip.empty()) ++counts[e.clip];
+  nlohmann::json counts = nlohmann::json::object();
+  for (const auto& [clip, n] : device->started_counts()) counts[clip] = n;
   return counts;
 }
 

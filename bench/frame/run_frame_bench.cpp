@@ -52,5 +52,8 @@ void BM_RunFrame(benchmark::State& state) {
   state.counters["game_s"] = run.engine.time().now;
 }
 BENCHMARK(BM_RunFrame)->Arg(0)->Arg(60 * 30)->Unit(benchmark::kMicrosecond);
+// The same minute of game time from the 30 s mark, whatever the speed, so that two builds can be
+// compared frame for frame.
+BENCHMARK(BM_RunFrame)->Arg(60 * 30)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/audio/recording_audio_device.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/entity.h"
@@ -34,6 +32,9 @@ void RecordingAudioDevice::submit(const Request& r) {
       voices_.erase(r.source);
       break;
   }
+  ++requests_[static_cast<int>(r.kind)][r.clip];
+  if (entry.started && !r.clip.empty()) ++started_[r.clip];
+  if (entries_.size() == kKeptEntries) entries_.pop_front();
   entries_.push_back(std::move(entry));
 }
 
@@ -42,10 +43,25 @@ bool RecordingAudioDevice::playing(const AudioSource& source) const {
   return it != voices_.end() && sounding(it->second);
 }
 
+namespace {
+int lookup(const std::map<std::string, int, std::less<>>& counts, std::string_view clip) {
+  auto it = counts.find(clip);
+  return it == counts.end() ? 0 : it->second;
+}
+}  // namespace
+
 int RecordingAudioDevice::count(std::string_view clip, Kind kind) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.kind == kind && e.clip == clip;
-  }));
+  return lookup(requests_[static_cast<int>(kind)], clip);
+}
+
+int RecordingAudioDevice::started(std::string_view clip) const {
+  return lookup(started_, clip);
+}
+
+void RecordingAudioDevice::clear() {
+  entries_.clear();
+  for (auto& counts : requests_) counts.clear();
+  started_.clear();
 }
 
 }  // namespace engine

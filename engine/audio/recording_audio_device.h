@@ -1,11 +1,15 @@
 #pragma once
 // The headless audio device: silent, it records every request and keeps each source's own clip
 // "playing" for the clip's length in game time (a looping one until stopped), so playing()
-// answers as it would with sound.
+// answers as it would with sound. A long run asks for sound every frame, so only the latest
+// requests are kept whole; the counts cover the whole run.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/audio/audio_device.h"
 
@@ -32,10 +36,18 @@ class RecordingAudioDevice : public AudioDevice {
   bool playing(const AudioSource& source) const override;
   void release(const AudioSource& source) override { voices_.erase(&source); }
 
-  const std::vector<Entry>& entries() const { return entries_; }
-  // How many recorded requests are of `kind` for `clip`.
+  // How many of the latest requests entries() keeps, oldest first.
+  static constexpr std::size_t kKeptEntries = 4096;
+
+  const std::deque<Entry>& entries() const { return entries_; }
+  // How many requests were of `kind` for `clip`.
   int count(std::string_view clip, Kind kind) const;
-  void clear() { entries_.clear(); }
+  // How many requests started `clip`, as a source's own clip or as a one-shot.
+  int started(std::string_view clip) const;
+  // Those counts for every clip that started at least once, by clip name.
+  const std::map<std::string, int, std::less<>>& started_counts() const { return started_; }
+  // Forgets every request: entries and counts alike.
+  void clear();
 
  private:
   struct Voice {
@@ -49,7 +61,9 @@ class RecordingAudioDevice : public AudioDevice {
   const Time& time_;
   const ClipLibrary& clips_;
   std::unordered_map<const AudioSource*, Voice> voices_;
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
+  std::map<std::string, int, std::less<>> requests_[4];  // by Kind (four of them), then clip
+  std::map<std::string, int, std::less<>> started_;
 };
 
 }  // namespace engine

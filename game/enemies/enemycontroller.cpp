@@ -54,12 +54,16 @@ void enemycontroller::eharaket() {
 void enemycontroller::radar() {
   const engine::PhysicsWorld& world = engine::physics(*this);
   const engine::Ray ray{entity().position(), entity().forward()};
-  if (auto hit = world.raycast(ray, 30.0f); hit && hit->entity->tag == "Player") {
+  // The player is looked for 30 units ahead and the door 10, along the same ray: the nearest hit
+  // within 30 is also the nearest within 10 when it is that close, so one cast answers both. A
+  // cast reports only what lies short of its end, hence the strict comparison.
+  const auto hit = world.raycast(ray, 30.0f);
+  if (hit && hit->entity->tag == "Player") {
     log("carptımk");
     anim->set_bool("punch", true);
     anim->set_bool("walking", false);
   }
-  if (auto hit = world.raycast(ray, 10.0f); hit && hit->entity == kapi.get()) {
+  if (hit && hit->distance < 10.0f && hit->entity == kapi.get()) {
     log("kapiya carptı");
     anim->set_bool("kapiac", true);
     anim->set_bool("walking", false);

@@ -1,5 +1,5 @@
-// The zombie: walking along +Z, the two forward rays, death repeating until the removal, the
-// head hit, knee hits, and the earliest of several removals winning.
+// The zombie: walking along +Z, the forward ray for the player and the door, death repeating
+// until the removal, the head hit, knee hits, and the earliest of several removals winning.
 #include <gtest/gtest.h>
 
 #include "engine/audio/clip_library.h"
@@ -82,6 +82,50 @@ TEST_F(Zombie, KnowsItsOwnDoorByIdentityWithin10) {
   EXPECT_EQ(z.w.log.count("kapiya carptı"), 1);
   EXPECT_TRUE(z.anim->get_bool("kapiac"));
   EXPECT_FALSE(z.anim->get_bool("walking"));
+}
+
+// One cast answers both questions: the door counts only as the nearest hit short of 10 units,
+// the player as the nearest within 30, whatever stands beyond the nearest.
+TEST(ZombieRadar, TheDoorWithin10AndThePlayerWithin30AreTheNearestHitAhead) {
+  struct Case {
+    const char* name;
+    float door;     // distance ahead of the zombie to the door's near face
+    float blocker;  // the same to an untagged box, 0 for none
+    float player;   // the same to the player, 0 for none
+    bool at_door;
+    bool sees_player;
+  };
+  const Case cases[] = {
+      {"door just short of 10", 9.5f, 0, 0, true, false},
+      {"door just past 10", 10.5f, 0, 0, false, false},
+      {"door exactly at 10: a cast of 10 stops short of it", 10, 0, 0, false, false},
+      {"door past 10, player behind it", 10.5f, 0, 20, false, false},
+      {"door in front of the player", 5, 0, 20, true, false},
+      {"a box in front of the door", 8, 4, 0, false, false},
+      {"the player in front of the door", 8, 0, 4, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZombieRig z;
+    z.start(kDt);
+    // Where the ray starts next frame: the zombie walks before it looks.
+    const float from = z.root->position().z + z.zombie->espeed * kDt;
+    auto box = [&](const char* tag, float ahead) -> engine::Entity& {
+      engine::Entity& e = z.w.scene().create(tag);
+      e.tag = tag;
+      e.set_position({0, 0, from + ahead + 0.5f});  // a unit box: its near face `ahead`
+      e.add<engine::BoxCollider>();
+      return e;
+    };
+    z.zombie->kapi = box("kapi", c.door);
+    if (c.blocker > 0) box("", c.blocker);
+    if (c.player > 0) box("Player", c.player);
+    z.w.scene().flush_loads();
+    z.w.step(1, kDt);
+    EXPECT_EQ(z.w.log.count("kapiya carptı"), c.at_door ? 1 : 0);
+    EXPECT_EQ(z.anim->get_bool("kapiac"), c.at_door);
+    EXPECT_EQ(z.w.log.count("carptımk"), c.sees_player ? 1 : 0);
+  }
 }
 
 TEST_F(Zombie, ThePlayerInItsTriggerVolumeStartsThePunch) {
