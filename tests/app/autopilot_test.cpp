@@ -61,10 +61,7 @@ class RunWorld {
   engine::Engine& engine() { return engine_; }
   // How many times `clip` started playing, as its own clip or over another.
   int started(const std::string& clip) const {
-    int n = 0;
-    for (const auto& e : static_cast<const engine::RecordingAudioDevice*>(audio_.get())->entries())
-      n += e.started && e.clip == clip ? 1 : 0;
-    return n;
+    return static_cast<const engine::RecordingAudioDevice*>(audio_.get())->started(clip);
   }
   engine::Entity& tagged(const std::string& tag) {
     engine::Entity* found = nullptr;
