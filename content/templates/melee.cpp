@@ -28,19 +28,6 @@ constexpr engine::Vec3 kReachCenter{0, 0, 1.8f};
 constexpr engine::Vec3 kReachSize{2.2f, 2.2f, 2.4f};
 constexpr float kSwing = 0.4f;
 
-// Keeps its entity at `offset` in the frame of `frame`, turned as `frame` is, whatever its
-// parents do in between.
-class KeepInFrame : public engine::ComponentOf<KeepInFrame> {
- public:
-  engine::Ref<engine::Entity> frame;
-  engine::Vec3 offset;
-  void on_start() override { update(); }
-  void update() override {
-    entity().set_position(frame->transform_point(offset));
-    entity().set_rotation(frame->rotation());
-  }
-};
-
 void add_swing(engine::Entity& axe, ColliderSwitch& reach) {
   auto& anim = axe.add<engine::AnimController>();
   anim.states = {{"bekle", 1, true}, {"vurus", kSwing, false}};

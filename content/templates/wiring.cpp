@@ -5,6 +5,11 @@
 
 namespace content {
 
+void KeepInFrame::update() {
+  entity().set_position(frame->transform_point(offset));
+  entity().set_rotation(frame->rotation());
+}
+
 void ColliderSwitch::open() {
   get<engine::Collider>()->set_enabled(true);
 }
