@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/math/quat.h"
 #include "engine/time/routine.h"
@@ -47,6 +48,9 @@ class Component {
 
   // Deep copy for template copies; implemented by ComponentOf<T>.
   virtual std::unique_ptr<Component> clone() const = 0;
+  // False for a component without a frame tick of its own, which the scene then never visits
+  // in the tick phase; implemented by ComponentOf<T>.
+  virtual bool has_frame_tick() const { return true; }
 
   // Where the component lives; only valid once it is attached (always, for game code).
   Entity& entity() const { return *entity_; }
@@ -107,6 +111,10 @@ class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+  // `&T::update` names Component's own (empty) tick unless T or a base between overrides it.
+  bool has_frame_tick() const override {
+    return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
   }
 };
 

@@ -14,17 +14,42 @@ Entity::~Entity() {
   EntityPool::remove(id_);
 }
 
-bool Entity::active_in_hierarchy() const {
-  for (const Entity* e = this; e; e = e->parent_)
-    if (!e->active_) return false;
-  return true;
+void Entity::cache_active() const {
+  // The parent first, so that the cache rule holds (see forget_cached).
+  const bool parent_active = parent_ ? parent_->active_in_hierarchy() : true;
+  active_in_hierarchy_ = parent_active && active_;
+  cached_ |= kActiveCached;
+}
+
+void Entity::cache_world() const {
+  if (parent_) {
+    parent_->position();  // the parent first, as in cache_active
+    // The same sums, in the same order, as walking up the chain on every call did.
+    world_position_ = parent_->transform_point(local_position_);
+    world_rotation_ = (parent_->world_rotation_ * local_rotation_).normalized();
+    world_scale_ = engine::scale(parent_->world_scale_, local_scale_);
+  } else {
+    world_position_ = local_position_;
+    world_rotation_ = local_rotation_;
+    world_scale_ = local_scale_;
+  }
+  cached_ |= kWorldCached;
+}
+
+void Entity::forget_cached_below(std::uint8_t what) {
+  cached_ &= static_cast<std::uint8_t>(~what);
+  for (Entity* child : children_) child->forget_cached(what);
 }
 
 void Entity::set_active(bool active) {
   if (active_ == active) return;
   active_ = active;
+  forget_cached(kActiveCached);
   note_change(kHierarchyChanged);
-  if (!active) scene_->entity_deactivated();
+  if (active)
+    scene_->entity_may_have_woken();
+  else
+    scene_->entity_deactivated();
 }
 
 Entity& Entity::root() {
@@ -45,7 +70,10 @@ void Entity::set_parent(Entity* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  forget_cached(kWorldCached | kActiveCached);
   note_change(kHierarchyChanged);
+  if (scene_->runs()) scene_->parents_changed_ = true;
+  scene_->entity_may_have_woken();
   // Moving under an inactive parent deactivates this subtree as surely as set_active(false).
   if (was_active && !active_in_hierarchy()) scene_->entity_deactivated();
 }
@@ -75,21 +103,9 @@ void Entity::rotate_local(Vec3 axis, float degrees) {
   set_local_rotation(local_rotation_ * Quat::axis_angle(axis, degrees));
 }
 
-Vec3 Entity::position() const {
-  return parent_ ? parent_->transform_point(local_position_) : local_position_;
-}
-
-Quat Entity::rotation() const {
-  return parent_ ? (parent_->rotation() * local_rotation_).normalized() : local_rotation_;
-}
-
-Vec3 Entity::lossy_scale() const {
-  return parent_ ? engine::scale(parent_->lossy_scale(), local_scale_) : local_scale_;
-}
-
 void Entity::set_position(Vec3 world) {
   local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
-  note_change(kTransformChanged);
+  transform_written();
 }
 
 void Entity::set_rotation(Quat world) {

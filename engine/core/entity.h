@@ -27,7 +27,10 @@ class Entity {
 
   // Activation. An entity is active only if it and all its ancestors are.
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const {
+    if (!(cached_ & kActiveCached)) cache_active();
+    return active_in_hierarchy_;
+  }
   // Deactivating abandons the timed routines of this subtree.
   void set_active(bool active);
 
@@ -54,23 +57,33 @@ class Entity {
   Vec3 local_scale() const { return local_scale_; }
   void set_local_position(Vec3 p) {
     local_position_ = p;
-    note_change(kTransformChanged);
+    transform_written();
   }
   void set_local_rotation(Quat q) {
     local_rotation_ = q.normalized();
-    note_change(kTransformChanged);
+    transform_written();
   }
   void set_local_scale(Vec3 s) {
     local_scale_ = s;
-    note_change(kTransformChanged);
+    transform_written();
   }
   // Turns about this entity's own local axis (e.g. X to pitch a camera), by `degrees`.
   void rotate_local(Vec3 axis, float degrees);
 
-  // World transform, derived from the chain of parents.
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossy_scale() const;
+  // World transform, derived from the chain of parents. Kept until this entity or an ancestor
+  // moves, so asking again in the same frame costs nothing.
+  Vec3 position() const {
+    if (!(cached_ & kWorldCached)) cache_world();
+    return world_position_;
+  }
+  Quat rotation() const {
+    if (!(cached_ & kWorldCached)) cache_world();
+    return world_rotation_;
+  }
+  Vec3 lossy_scale() const {
+    if (!(cached_ & kWorldCached)) cache_world();
+    return world_scale_;
+  }
   void set_position(Vec3 world);
   void set_rotation(Quat world);
   Vec3 forward() const { return rotation() * Vec3::forward(); }
@@ -132,6 +145,20 @@ class Entity {
     if ((changes_ & what) != what) log_change(what);
   }
   void log_change(std::uint8_t what);
+  void transform_written() {
+    forget_cached(kWorldCached);
+    note_change(kTransformChanged);
+  }
+  // Cached derived state. An entity caches only after its parent has, so a subtree whose root
+  // holds nothing cached holds nothing below either, and forgetting can stop there.
+  static constexpr std::uint8_t kWorldCached = 1;
+  static constexpr std::uint8_t kActiveCached = 2;
+  void cache_world() const;
+  void cache_active() const;
+  void forget_cached(std::uint8_t what) {
+    if (cached_ & what) forget_cached_below(what);
+  }
+  void forget_cached_below(std::uint8_t what);
   void attach(std::unique_ptr<Component> c);
   template <class T>
   void collect(std::vector<T*>& out) const {
@@ -150,6 +177,11 @@ class Entity {
   Quat local_rotation_{};
   Vec3 local_scale_ = Vec3::one();
   std::uint8_t changes_ = 0;  // noted since the scene last handed this entity out
+  mutable std::uint8_t cached_ = 0;
+  mutable bool active_in_hierarchy_ = true;
+  mutable Vec3 world_position_{};
+  mutable Quat world_rotation_{};
+  mutable Vec3 world_scale_ = Vec3::one();
   std::vector<std::unique_ptr<Component>> components_;
 };
 

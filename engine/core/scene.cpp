@@ -24,6 +24,7 @@ Scene::~Scene() {
   routines_.clear();
   calls_.clear();
   components_.clear();
+  ticking_.clear();
   by_type_.clear();
   entities_.clear();
   systems_.clear();
@@ -52,6 +53,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
     dst.local_position_ = src.local_position_;
     dst.local_rotation_ = src.local_rotation_;
     dst.local_scale_ = src.local_scale_;
+    dst.forget_cached(Entity::kWorldCached | Entity::kActiveCached);
     remap[src.id().index] = {src.id(), dst.id()};
     pairs.emplace_back(&src, &dst);
     for (Entity* child : src.children_) copy_tree(*child, &dst);
@@ -60,6 +62,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
   Entity& root = copy_tree(templ, nullptr);
   root.local_position_ = position;
   root.local_rotation_ = rotation.normalized();
+  root.forget_cached(Entity::kWorldCached);
 
   // ...then the components, with handles remapped as they are copied.
   detail::active_remap() = &remap;
@@ -128,6 +131,7 @@ const Scene::TypeList& Scene::type_list(std::type_index type, Cast cast) const {
 void Scene::component_added(Component* c) {
   if (!runs_) return;
   components_.push_back(c);
+  if (c->has_frame_tick()) ticking_.push_back(c);
   to_load_.push_back(c);
   for (auto& [type, index] : by_type_)
     if (void* p = index.cast(c)) index.list.emplace_back(c, p);
@@ -169,8 +173,9 @@ void Scene::start_pending() {
   // Components copied by an on_start are started in the same pass, before physics reaches them.
   // Those on inactive entities keep waiting, packed to the front of the list in place: a scene
   // holds many of them (hidden panels, spare parts), and this runs twice a frame.
-  std::size_t waiting = 0;
-  for (std::size_t i = 0; i < to_start_.size(); ++i) {
+  std::size_t waiting = woken_ ? 0 : waiting_known_;
+  woken_ = false;
+  for (std::size_t i = waiting; i < to_start_.size(); ++i) {
     Component* c = to_start_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->entity().active_in_hierarchy()) {
@@ -182,13 +187,14 @@ void Scene::start_pending() {
     flush_loads();
   }
   to_start_.resize(waiting);
+  waiting_known_ = waiting;
 }
 
 void Scene::tick() {
   // Components added during the ticks have not started, so they are skipped this frame.
-  const std::size_t n = components_.size();
+  const std::size_t n = ticking_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = ticking_[i];
     if (c->started_ && !c->destroyed_ && c->entity().active_in_hierarchy()) c->update();
   }
 }
@@ -248,9 +254,11 @@ void Scene::remove_now(Entity& e) {
   for (Entity* x : doomed)
     for (auto& c : x->components_) c->on_destroy();
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(ticking_, [](Component* c) { return c->destroyed_; });
   for (auto& [type, index] : by_type_)
     std::erase_if(index.list, [](const auto& entry) { return entry.first->destroyed_; });
   std::erase_if(to_start_, [](Component* c) { return c->destroyed_; });
+  entity_may_have_woken();  // the waiting list just shrank
   std::erase_if(to_load_, [](Component* c) { return c->destroyed_; });
   e.set_parent(nullptr);
   // Delete deepest first; swap-remove keeps the entity list dense.

@@ -61,6 +61,10 @@ class Scene {
     changed_spare_.clear();
   }
 
+  // True if some entity got another parent (or was created under one, or removed) since the
+  // last call: the shape of the trees changed.
+  bool take_parent_changes() { return std::exchange(parents_changed_, false); }
+
   // Root entities in creation order.
   std::vector<Entity*> roots() const;
   // Every entity, in creation order (until one is removed).
@@ -119,6 +123,8 @@ class Scene {
   void load_from(std::size_t first);
   void entity_changed(const Entity& e);
   void entity_deactivated();
+  // Something may have become active: components waiting to start are looked at again.
+  void entity_may_have_woken() { woken_ = true; }
   void start_pending();
   void tick();
   void destroy_due();
@@ -129,6 +135,7 @@ class Scene {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Component*> components_;
+  std::vector<Component*> ticking_;  // those of components_ with a frame tick, in the same order
   struct TypeIndex {
     Cast cast;
     TypeList list;
@@ -136,12 +143,17 @@ class Scene {
   mutable std::unordered_map<std::type_index, TypeIndex> by_type_;  // see all()
   std::vector<Component*> to_load_;
   std::vector<Component*> to_start_;
+  // How many at the front of to_start_ wait on inactive entities and stay waiting until
+  // something becomes active: start_pending() skips them.
+  std::size_t waiting_known_ = 0;
+  bool woken_ = false;
   std::vector<EntityId> changed_;                                    // see take_changed()
   std::vector<EntityId> changed_spare_;                              // reused buffer
   std::map<std::uint32_t, std::pair<EntityId, double>> to_destroy_;  // slot -> (id, due)
   DelayedCalls calls_;
   RoutineScheduler routines_;
   double fixed_accumulator_ = 0;
+  bool parents_changed_ = false;  // see take_parent_changes()
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ ColliderRec* PhysicsWorld::Impl::add_collider(Collider& c) {
   colliders.push_back(std::move(rec));
   make_slot(c.entity()).colliders.push_back(raw);
   mark(*raw);
+  trees_changed();
   return raw;
 }
 
@@ -53,6 +54,7 @@ void PhysicsWorld::Impl::remove_collider(ColliderRec& rec) {
   take_out(rec);
   set_owner(rec, nullptr);
   rec.dead = true;
+  trees_changed();
   if (Slot* slot = find_slot(rec.collider->entity())) std::erase(slot->colliders, &rec);
   drop_slot_if_empty(rec.collider->entity());
   std::erase(dirty_colliders, &rec);
@@ -73,6 +75,7 @@ BodyRec* PhysicsWorld::Impl::add_body(RigidBody& b, Vec3 velocity, Vec3 angular_
   bodies.push_back(std::move(rec));
   make_slot(b.entity()).body = raw;
   mark(*raw);
+  trees_changed();
   // Colliders below may have belonged to a body further up, or to none.
   mark_subtree(b.entity(), Entity::kHierarchyChanged);
   return raw;
@@ -81,6 +84,7 @@ BodyRec* PhysicsWorld::Impl::add_body(RigidBody& b, Vec3 velocity, Vec3 angular_
 void PhysicsWorld::Impl::remove_body(BodyRec& rec) {
   if (rec.in_world) world.removeRigidBody(rec.sim.get());
   rec.in_world = false;
+  trees_changed();
   // Its colliders fall to a body further up, or become static, at the next sync.
   for (ColliderRec* c : std::vector<ColliderRec*>(rec.colliders)) {
     set_owner(*c, nullptr);
@@ -123,6 +127,26 @@ void PhysicsWorld::Impl::drop_slot_if_empty(const Entity& e) {
 }
 
 void PhysicsWorld::Impl::mark_subtree(const Entity& e, std::uint8_t what) {
+  if (e.parent() || (what & Entity::kHierarchyChanged)) return walk_subtree(e, what, nullptr);
+  std::uint32_t i = e.id().index;
+  if (i >= root_marks.size()) root_marks.resize(i + 1);
+  RootMarks& marks = root_marks[i];
+  if (!(marks.root == e.id()) || marks.version != trees_version) {
+    marks.root = e.id();
+    marks.version = trees_version;
+    marks.colliders.clear();
+    marks.bodies.clear();
+    return walk_subtree(e, what, &marks);
+  }
+  std::size_t next_body = 0;
+  for (ColliderRec* c : marks.colliders)
+    if (c)
+      mark(*c);
+    else
+      mark(*marks.bodies[next_body++]);
+}
+
+void PhysicsWorld::Impl::walk_subtree(const Entity& e, std::uint8_t what, RootMarks* record) {
   walk.assign(1, &e);
   while (!walk.empty()) {
     const Entity* x = walk.back();
@@ -131,8 +155,15 @@ void PhysicsWorld::Impl::mark_subtree(const Entity& e, std::uint8_t what) {
       for (ColliderRec* c : slot->colliders) {
         if (what & Entity::kHierarchyChanged) c->resolve_body = true;
         mark(*c);
+        if (record) record->colliders.push_back(c);
       }
-      if (slot->body) mark(*slot->body);
+      if (slot->body) {
+        mark(*slot->body);
+        if (record) {
+          record->colliders.push_back(nullptr);
+          record->bodies.push_back(slot->body);
+        }
+      }
     }
     walk.insert(walk.end(), x->children().begin(), x->children().end());
   }

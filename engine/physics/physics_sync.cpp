@@ -31,6 +31,7 @@ bool nearly_same(const btTransform& a, const btTransform& b) {
 }  // namespace
 
 void PhysicsWorld::Impl::sync() {
+  if (scene.take_parent_changes()) trees_changed();
   scene.take_changed([this](const Entity& e, std::uint8_t what) { mark_subtree(e, what); });
   if (dirty_bodies.empty() && dirty_colliders.empty()) return;
   // A body that turned kinematic or dynamic changes the rules for all its colliders.

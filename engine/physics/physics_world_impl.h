@@ -36,6 +36,17 @@ struct PhysicsWorld::Impl {
   void mark(physics_detail::BodyRec& rec);
   // Marks everything under `e` (itself included) for the next sync.
   void mark_subtree(const Entity& e, std::uint8_t what);
+  // What a move of a root marks, in the order a walk of its subtree would mark it. Moving roots
+  // (zombies, the player) are the common case, and their trees rarely change, so the walk is
+  // kept until any tree or any registration changes.
+  struct RootMarks {
+    EntityId root;  // generation 0: unused
+    std::uint32_t version = 0;
+    std::vector<physics_detail::ColliderRec*> colliders;  // nullptr: the next body instead
+    std::vector<physics_detail::BodyRec*> bodies;
+  };
+  void walk_subtree(const Entity& e, std::uint8_t what, RootMarks* record);
+  void trees_changed() { ++trees_version; }
   // The nearest registered body on `e` or an ancestor.
   physics_detail::BodyRec* nearest_body(const Entity& e);
   void free_graveyard() { graveyard.clear(); }
@@ -80,7 +91,9 @@ struct PhysicsWorld::Impl {
 
   // By entity slot index: entities are looked up on every move, so this must be quick.
   std::vector<Slot> slots;
-  std::vector<const Entity*> walk;  // reused by mark_subtree
+  std::vector<const Entity*> walk;    // reused by mark_subtree
+  std::vector<RootMarks> root_marks;  // by entity slot index
+  std::uint32_t trees_version = 1;
   std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders;
   std::vector<std::unique_ptr<physics_detail::ColliderRec>> graveyard;  // see ColliderRec::dead
   std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies;
