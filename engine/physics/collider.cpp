@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <cmath>
+
 #include "engine/core/entity.h"
 #include "engine/physics/physics_records.h"
 #include "engine/physics/physics_world.h"
@@ -25,6 +27,13 @@ void Collider::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (world_) world_->collider_changed(*this);
+}
+
+Collider::Bounds Collider::world_bounds() const {
+  const Entity& e = entity();
+  const Vec3 s = e.lossy_scale();
+  const float largest = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return {e.transform_point(center_), std::fabs(local_reach()) * largest};
 }
 
 RigidBody* Collider::attached_body() const {

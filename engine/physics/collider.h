@@ -3,6 +3,8 @@
 // run time. A collider belongs to the nearest rigid body on its entity or an ancestor; one with
 // none is static and follows its entity if the entity is moved. Colliders follow their entity's
 // scale; a zero scale (or size) on any axis takes the collider out of everything.
+#include <algorithm>
+
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 
@@ -26,6 +28,14 @@ class Collider : public Component {
   // A disabled collider takes part in nothing: no events, no contacts, no query hits.
   void set_enabled(bool enabled);
 
+  // A sphere in world space that holds the whole collider as its entity stands now, for cheap
+  // checks of whether a query could reach it at all.
+  struct Bounds {
+    Vec3 center;
+    float radius = 0;
+  };
+  Bounds world_bounds() const;
+
   // The body this collider belongs to, or nullptr for a static collider. Before the collider
   // is in a world (a template's), the nearest body component on its entity or above.
   RigidBody* attached_body() const;
@@ -37,6 +47,8 @@ class Collider : public Component {
   Collider() = default;
   Collider(const Collider& o);
   void shape_changed();
+  // The farthest any point of the unscaled shape lies from its centre.
+  virtual float local_reach() const = 0;
 
  private:
   friend class PhysicsWorld;
@@ -50,6 +62,7 @@ class Collider : public Component {
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
  public:
   Shape shape() const override { return Shape::Box; }
+  float local_reach() const override { return length(size_) * 0.5f; }
   // Full extents along the entity's local axes.
   Vec3 size() const { return size_; }
   void set_size(Vec3 s) {
@@ -65,6 +78,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
  public:
   Shape shape() const override { return Shape::Sphere; }
+  float local_reach() const override { return radius_; }
   float radius() const { return radius_; }
   void set_radius(float r) {
     radius_ = r;
@@ -81,6 +95,7 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
  public:
   Shape shape() const override { return Shape::Capsule; }
+  float local_reach() const override { return std::max(radius_, height_ * 0.5f); }
   float radius() const { return radius_; }
   float height() const { return height_; }
   void set_radius(float r) {

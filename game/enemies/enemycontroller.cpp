@@ -3,10 +3,12 @@
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/entity.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
+#include "game/player/karakterozellikleri.h"
 
 namespace game {
 
@@ -52,8 +54,11 @@ void enemycontroller::eharaket() {
 }
 
 void enemycontroller::radar() {
-  const engine::PhysicsWorld& world = engine::physics(*this);
   const engine::Ray ray{entity().position(), entity().forward()};
+  // Most of the crowd is far up the road, where the player cannot be in sight: those cast
+  // nothing. The ray could only matter for a door if the zombie had one to look for.
+  if (!kapi && !player_may_be_within(ray.origin, 30.0f)) return;
+  const engine::PhysicsWorld& world = engine::physics(*this);
   // The player is looked for 30 units ahead and the door 10, along the same ray: the nearest hit
   // within 30 is also the nearest within 10 when it is that close, so one cast answers both. A
   // cast reports only what lies short of its end, hence the strict comparison.
@@ -68,6 +73,24 @@ void enemycontroller::radar() {
     anim->set_bool("kapiac", true);
     anim->set_bool("walking", false);
   }
+}
+
+bool enemycontroller::player_may_be_within(engine::Vec3 from, float reach) {
+  if (!player) {
+    for (auto* k : scene().all<karakterözellikleri>())
+      if (k->entity().tag == "Player") player = k->entity();
+    if (!player) return true;
+    player_colliders.clear();
+    for (const auto& c : player->components())
+      if (auto* collider = dynamic_cast<engine::Collider*>(c.get()))
+        player_colliders.emplace_back(*collider);
+  }
+  constexpr float kSlack = 0.01f;  // for the rounding of the distance
+  for (const auto& c : player_colliders) {
+    const engine::Collider::Bounds b = c->world_bounds();
+    if (engine::length(b.center - from) <= reach + b.radius + kSlack) return true;
+  }
+  return false;
 }
 
 void enemycontroller::hitreactionbody(float vucutdmg) {

@@ -3,13 +3,16 @@
 // trigger volume, to its door animation when its door is close ahead, and takes the hits the
 // weapons and the melee deal. It dies when its health is spent and is removed soon after.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/math/vec.h"
 
 namespace engine {
 class AnimController;
 class AudioSource;
+class Collider;
 }  // namespace engine
 
 namespace game {
@@ -32,6 +35,9 @@ class enemycontroller : public engine::ComponentOf<enemycontroller> {
 
  private:
   engine::Ref<engine::AudioSource> headshoot;
+  // The player's entity and its colliders, found at the first look (see player_may_be_within).
+  engine::Ref<engine::Entity> player;
+  std::vector<engine::Ref<engine::Collider>> player_colliders;
 
  public:
   float enemycurrenthp = 0;
@@ -62,6 +68,9 @@ class enemycontroller : public engine::ComponentOf<enemycontroller> {
 
  private:
   void player_close(engine::Collider& other);
+  // False when every collider of the player's entity lies wholly farther than `reach` from
+  // `from`, so no ray of that length could strike it; true when unsure.
+  bool player_may_be_within(engine::Vec3 from, float reach);
   // Shrinks the knee away, plays the hit, shows its effects and slows to `fallspeed`.
   void knee_hit(engine::Entity& knee, const char* trigger, engine::Entity& particles,
                 engine::Entity& blood);
