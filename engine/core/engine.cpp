@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/store/settings_store.h"
+
 namespace engine {
 
 Engine::Engine(Log& log, SettingsStore& store, Random& random)
@@ -34,6 +36,8 @@ bool Engine::load_scene(int index) {
     scenes_.pending_ = index;
     return true;
   }
+  // What the old scene wrote is on disk before the new one is built.
+  store_.flush();
   make_scene();
   scenes_.active_ = index;
   scenes_.pending_.reset();

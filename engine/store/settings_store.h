@@ -44,6 +44,9 @@ class SettingsStore {
   virtual void remove(std::string_view key) = 0;
   // Every key with its value, sorted by key (for the JSON dump and tests).
   virtual std::vector<StoredValue> all() const = 0;
+  // Returns once every change made so far has reached the disk, or has failed and been reported.
+  // A store that writes in the background waits for it here; one in memory has nothing to do.
+  virtual void flush() {}
 };
 
 }  // namespace engine

@@ -55,6 +55,11 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
                                                const SqliteStoreOptions& options) {
   std::unique_ptr<SqliteStore> store(new SqliteStore(path, err));
   store->attach(options);
+  if (store->db_) {
+    store->writer_ =
+        std::make_unique<StoreWriter>(store->path_, err, store->values_, std::move(store->db_),
+                                      std::move(store->upsert_), std::move(store->delete_));
+  }
   return store;
 }
 
@@ -89,7 +94,7 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
       return keep_in_memory("it is damaged (" + damage + ") and could not be moved aside to " +
                             aside.string() + " (" + why + ")");
     }
-    sync_directory(path_.parent_path());
+    // The writer syncs the folder, so the renames are durable before the first value.
     *err_ << "settings store: " << path_.string() << " is damaged (" << damage
           << "); moved it aside to " << aside.string() << " and started an empty store\n";
     if (!connect(options)) return;
@@ -157,19 +162,22 @@ void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_
         << "); its values are loaded and changes are kept in memory for this run\n";
 }
 
+// Only a new file is written here (its header and table). That is done without syncing, to keep
+// the disk off the game's thread; the writer's first act is a checkpoint that syncs it, before
+// any value is committed. Losing it to a power cut loses no value.
 std::string SqliteStore::prepare_for_writes() {
   sqlite3* db = db_.get();
+  if (!set_pragma(db, "PRAGMA synchronous=OFF", "")) return sqlite3_errmsg(db);
   if (!set_pragma(db, "PRAGMA journal_mode=WAL", "wal")) {
     return std::string("cannot switch to WAL journal mode: ") + sqlite3_errmsg(db);
   }
-  if (!set_pragma(db, "PRAGMA synchronous=FULL", "") ||
-      sqlite3_exec(db, kCreateSettingsTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+  if (sqlite3_exec(db, kCreateSettingsTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !set_pragma(db, "PRAGMA synchronous=FULL", "") ||
       prepare_statement(db, kUpsert, upsert_) != SQLITE_OK ||
       prepare_statement(db, kDelete, delete_) != SQLITE_OK) {
     return sqlite3_errmsg(db);
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  sync_directory(path_.parent_path());  // a new file must survive a power loss too
   return "";
 }
 
@@ -206,43 +214,17 @@ void SqliteStore::set_float(std::string_view key, float value) {
 }
 
 void SqliteStore::save(StoredValue value) {
-  const StoredValue* old = values_.find(value.key);
-  if (old && same_stored_value(*old, value) && !unsaved_.contains(value.key)) return;
-  values_.put(value);
-  if (!db_) return;
-  sqlite3_stmt* statement = upsert_.get();
-  bind_text(statement, 1, value.key);
-  if (value.is_float) {
-    bind_text(statement, 2, kFloatKind);
-    sqlite3_bind_double(statement, 3, static_cast<double>(value.f));  // NaN binds as NULL
-  } else {
-    bind_text(statement, 2, kIntKind);
-    sqlite3_bind_int(statement, 3, value.i);
-  }
-  finish_write(statement, value.key, "save");
+  if (writer_) return writer_->save(std::move(value));
+  values_.put(std::move(value));
 }
 
 void SqliteStore::remove(std::string_view key) {
-  if (!values_.has(key) && !unsaved_.contains(key)) return;
+  if (writer_) return writer_->remove(key);
   values_.remove(key);
-  if (!db_) return;
-  bind_text(delete_.get(), 1, key);
-  finish_write(delete_.get(), key, "remove");
 }
 
-void SqliteStore::finish_write(sqlite3_stmt* statement, std::string_view key,
-                               std::string_view action) {
-  int rc = sqlite3_step(statement);
-  std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  if (rc == SQLITE_DONE) {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-    return;
-  }
-  unsaved_.emplace(key);
-  *err_ << "settings store: could not " << action << " \"" << key << "\" in " << path_.string()
-        << " (" << why << "); the change holds for this run only\n";
+void SqliteStore::flush() {
+  if (writer_) writer_->flush();
 }
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/store/memory_store.h"
 #include "engine/store/settings_store.h"
 #include "engine/store/sqlite_handle.h"
+#include "engine/store/store_writer.h"
 
 namespace engine {
 
@@ -21,9 +21,12 @@ struct SqliteStoreOptions {
   const char* vfs = nullptr;
 };
 
-// The settings store kept in an SQLite file (WAL journal, synchronous=FULL): each change is one
-// durable write before set_* / remove returns, an unchanged value is not written again, and reads
-// come from a copy loaded at open, never from the file.
+// The settings store kept in an SQLite file (WAL journal, synchronous=FULL). A change is made in
+// the copy the reads come from (loaded at open, never read from the file again) and handed to a
+// writer thread (StoreWriter), so set_* / remove cost the frame a lock, not a sync of the disk.
+// The writer commits a change within a few milliseconds (the promise is 50 ms), durably, and
+// changes that meet in its queue share one transaction; an unchanged value is not written again.
+// flush() waits for the queue; the destructor flushes too. Used from one thread, the game's.
 class SqliteStore final : public SettingsStore {
  public:
   // Opens the store at `path`, creating its folder and file if missing, and loads every value.
@@ -39,15 +42,19 @@ class SqliteStore final : public SettingsStore {
   std::int32_t get_int(std::string_view key) const override;
   float get_float(std::string_view key) const override;
   bool has(std::string_view key) const override;
-  // A failed write is reported on `err`; the value still reads back and the key is written again
-  // at its next set, even with the same value.
+  // A failed write is reported on `err` (at the next set, remove or flush, or at the end: the
+  // writer thread never writes `err` itself); the value still reads back and the key is written
+  // again at its next set, even with the same value.
   void set_int(std::string_view key, std::int32_t value) override;
   void set_float(std::string_view key, float value) override;
   void remove(std::string_view key) override;
   std::vector<StoredValue> all() const override;
+  // Returns once every change made so far is in the file, or has failed and been reported.
+  void flush() override;
 
-  // False when the file could not be opened or written, so changes live in memory only.
-  bool persistent() const { return db_ != nullptr; }
+  // False when the file could not be opened or written, so changes live in memory only (and
+  // there is no writer thread).
+  bool persistent() const { return writer_ != nullptr; }
 
  private:
   SqliteStore(std::filesystem::path path, std::ostream& err);
@@ -58,16 +65,18 @@ class SqliteStore final : public SettingsStore {
   std::string prepare_for_writes();  // "" when ready, else why not
   void keep_in_memory(std::string_view why);
   void save(StoredValue value);
-  void finish_write(sqlite3_stmt* statement, std::string_view key, std::string_view action);
 
   std::filesystem::path path_;
   std::ostream* err_;
+  // The copy the reads come from. Once there is a writer it is changed only through the writer,
+  // under the lock its thread takes to read it; reads here need no lock, as only this (the game's)
+  // thread ever changes it.
   MemoryStore values_;
-  // Keys whose last write failed: the file may disagree with memory until they are written.
-  std::set<std::string, std::less<>> unsaved_;
+  // Only while opening: then the writer takes them over.
   SqliteDb db_;
   SqliteStatement upsert_;  // declared after db_, so finalized before the connection closes
   SqliteStatement delete_;
+  std::unique_ptr<StoreWriter> writer_;  // last: it uses values_ until it is gone
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class LockedStore : public ::testing::Test {
     store_ = SqliteStore::open(path_, err_, SqliteStoreOptions{std::chrono::milliseconds(20)});
     store_->set_int("totalbeyinSivisi", 100);
     store_->set_int("range", 80);
+    store_->flush();
     ASSERT_EQ(err_.str(), "");
   }
 
@@ -45,12 +46,17 @@ TEST_F(LockedStore, FailedWritesAreReportedAndHeldForTheRun) {
   other.exec("BEGIN EXCLUSIVE");
 
   store_->set_int("totalbeyinSivisi", 120);
+  EXPECT_EQ(store_->get_int("totalbeyinSivisi"), 120) << "read back at once";
+  store_->flush();
   EXPECT_EQ(line_count(err_.str()), 1) << err_.str();
   EXPECT_THAT(err_.str(), HasSubstr("\"totalbeyinSivisi\""));
   EXPECT_THAT(err_.str(), HasSubstr("locked"));
   EXPECT_EQ(store_->get_int("totalbeyinSivisi"), 120);
+  store_->flush();
+  EXPECT_EQ(line_count(err_.str()), 1) << "a failure is reported once";
 
   store_->remove("range");
+  store_->flush();
   EXPECT_EQ(line_count(err_.str()), 2) << err_.str();
   EXPECT_THAT(err_.str(), HasSubstr("\"range\""));
   EXPECT_FALSE(store_->has("range"));
@@ -65,16 +71,29 @@ TEST_F(LockedStore, FailedWriteIsRetriedAtTheNextSetEvenIfUnchanged) {
     other.exec("BEGIN EXCLUSIVE");
     store_->set_int("totalbeyinSivisi", 120);
     store_->remove("range");
+    store_->flush();
     other.exec("ROLLBACK");
   }
   const std::string failures = err_.str();
+  ASSERT_NE(failures, "");
   store_->set_int("totalbeyinSivisi", 120);
   store_->remove("range");
+  store_->flush();
   EXPECT_EQ(err_.str(), failures);
 
   auto store = reopen();
   EXPECT_EQ(store->get_int("totalbeyinSivisi"), 120);
   EXPECT_FALSE(store->has("range"));
+}
+
+TEST_F(LockedStore, FailureOfTheLastWriteIsReportedAtTheEnd) {
+  testing::RawDb other(path_);
+  other.exec("BEGIN EXCLUSIVE");
+  store_->set_int("highscore", 900);
+  store_.reset();
+  EXPECT_EQ(line_count(err_.str()), 1) << err_.str();
+  EXPECT_THAT(err_.str(), HasSubstr("\"highscore\""));
+  other.exec("ROLLBACK");
 }
 
 struct UnopenableCase {
@@ -107,15 +126,18 @@ TEST_P(UnopenableStore, KeepsValuesInMemoryAfterOneLine) {
   std::filesystem::path path = GetParam().make(dir.path());
   const std::vector<std::string> before = testing::entries(dir.path());
   std::ostringstream err;
+  const int threads = testing::thread_count();
 
   auto store = SqliteStore::open(path, err);
   EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(testing::thread_count(), threads) << "no writer thread";
   EXPECT_EQ(line_count(err.str()), 1) << err.str();
   EXPECT_THAT(err.str(), HasSubstr(path.string()));
 
   store->set_int("highscore", 5);
   store->set_float("Uluck", 40.0f);
   store->remove("Uluck");
+  store->flush();
   EXPECT_EQ(store->get_int("highscore"), 5);
   EXPECT_FALSE(store->has("Uluck"));
   EXPECT_EQ(line_count(err.str()), 1) << "writes in memory are not failures";

@@ -69,7 +69,9 @@ TEST_F(ReadOnlyStore, IsLoadedAndChangesAreKeptInMemory) {
   const std::string bytes = testing::read_bytes(path_);
   const std::vector<std::string> files = testing::entries(dir_.path());
 
+  const int threads = testing::thread_count();
   auto store = open_read_only();
+  EXPECT_EQ(testing::thread_count(), threads) << "no writer thread";
   EXPECT_EQ(store->get_int("highscore"), 568);
   EXPECT_EQ(store->get_float("Uluck"), 7.5f);
   EXPECT_FALSE(store->persistent());

@@ -1,5 +1,6 @@
 // The SQLite store's own promises: a durable write per change and no SQL for an unchanged
-// value, reads from the copy loaded at open, and a file other tools can read.
+// value, reads from the copy loaded at open, and a file other tools can read. Writes happen on the
+// store's writer thread: a test that looks at the file flushes first, or waits for the file.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -92,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, StoreWrites, ::testing::ValuesIn(kWriteCases),
 TEST_F(SqliteStoreTest, ReadsComeFromTheCopyLoadedAtOpen) {
   auto store = open();
   store->set_int("totalbeyinSivisi", 50);
+  store->flush();
   testing::RawDb other(path_);
   other.exec("UPDATE settings SET value = 70 WHERE key = 'totalbeyinSivisi'");
   EXPECT_EQ(store->get_int("totalbeyinSivisi"), 50);
@@ -99,25 +102,50 @@ TEST_F(SqliteStoreTest, ReadsComeFromTheCopyLoadedAtOpen) {
   EXPECT_EQ(open()->get_int("totalbeyinSivisi"), 70);
 }
 
+// The value of `key` in the file as another reader sees it, or nullopt while it is not there.
+std::optional<std::int32_t> int_in_file(const std::filesystem::path& path, const char* key) {
+  sqlite3* db = nullptr;
+  std::optional<std::int32_t> found;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(statement) == SQLITE_ROW) found = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+// The game is killed while it runs, with no flush, destructor or close: what the writer thread had
+// committed by then is there. The wait is for the file, never for a time.
 TEST_F(SqliteStoreTest, WriteSurvivesAKilledProcess) {
   pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
     std::ostringstream err;
     auto store = SqliteStore::open(path_, err);
-    store->set_int("highscore", 4321);
     store->set_float("shotgunluck", 45.0f);
+    store->set_int("highscore", 4321);
     store->remove("highscore");
     store->set_int("highscore", 4322);
-    kill(getpid(), SIGKILL);  // no destructor, no checkpoint, no close
-    _exit(1);
+    for (;;) pause();  // running, until killed
   }
+  bool written = false;
+  for (int i = 0; i < 2000 && !written; ++i) {  // 10 s at most
+    written = int_in_file(path_, "highscore") == 4322;
+    if (!written) usleep(5000);
+  }
+  kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(written) << "the value never reached the file";
   auto store = open();
   EXPECT_EQ(store->get_int("highscore"), 4322);
-  EXPECT_EQ(store->get_float("shotgunluck"), 45.0f);
+  EXPECT_EQ(store->get_float("shotgunluck"), 45.0f) << "written before the last value";
   EXPECT_EQ(err_.str(), "");
 }
 
@@ -125,6 +153,7 @@ TEST_F(SqliteStoreTest, Sqlite3ToolReadsTheValuesOfARunningGame) {
   auto store = open();
   store->set_int("highscore", 1234);
   store->set_float("tabancacritical", 7.000001f);
+  store->flush();
   const std::string tool = "sqlite3 -readonly '" + path_.string() + "' ";
 
   EXPECT_EQ(run(tool + "'PRAGMA journal_mode'"), "wal\n");

@@ -68,6 +68,14 @@ inline std::vector<std::filesystem::path> damaged_asides(const std::filesystem::
   return found;
 }
 
+// Threads of this process now (a store that writes has one of its own).
+inline int thread_count() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
 // A connection of its own to a store file, as another process (or a person with the sqlite3
 // tool) would have.
 class RawDb {

@@ -1,0 +1,209 @@
+#include "engine/store/store_writer.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "engine/store/store_aside.h"
+#include "engine/store/store_schema.h"
+
+namespace engine {
+namespace {
+
+// Changes made in one frame (a purchase writes the wallet and the upgrade) arrive within
+// microseconds of each other: this short wait lets them share one commit, and one sync.
+constexpr std::chrono::milliseconds kGather{2};
+
+bool exec(sqlite3* db, const char* sql, std::string& why) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  why = sqlite3_errmsg(db);
+  return false;
+}
+
+}  // namespace
+
+StoreWriter::StoreWriter(std::filesystem::path path, std::ostream& err, MemoryStore& values,
+                         SqliteDb db, SqliteStatement upsert, SqliteStatement remove)
+    : path_(std::move(path)),
+      err_(&err),
+      values_(values),
+      db_(std::move(db)),
+      upsert_(std::move(upsert)),
+      delete_(std::move(remove)) {
+  // Signals (Ctrl-C, SIGTERM) are the game's thread's business: the thread blocks them all.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  thread_ = std::thread(&StoreWriter::run, this);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+StoreWriter::~StoreWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  thread_.join();
+  report(std::move(reports_));
+}
+
+void StoreWriter::save(StoredValue value) {
+  std::string lines;
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    const StoredValue* old = values_.find(value.key);
+    if (!old || !same_stored_value(*old, value) || unsaved_.contains(value.key)) {
+      std::string key = value.key;
+      values_.put(std::move(value));
+      queue_locked(std::move(key));
+      wake = idle_;
+    }
+    lines.swap(reports_);
+  }
+  if (wake) work_.notify_one();
+  report(std::move(lines));
+}
+
+void StoreWriter::remove(std::string_view key) {
+  std::string lines;
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (values_.has(key) || unsaved_.contains(key)) {
+      values_.remove(key);
+      queue_locked(std::string(key));
+      wake = idle_;
+    }
+    lines.swap(reports_);
+  }
+  if (wake) work_.notify_one();
+  report(std::move(lines));
+}
+
+void StoreWriter::flush() {
+  std::string lines;
+  {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_count_;
+    if (done_count_ < target) {
+      ++flushes_waiting_;
+      work_.notify_one();  // cuts the gathering wait short
+      done_.wait(lock, [&] { return done_count_ >= target; });
+      --flushes_waiting_;
+    }
+    lines.swap(reports_);
+  }
+  report(std::move(lines));
+}
+
+void StoreWriter::queue_locked(std::string key) {
+  queued_.insert(std::move(key));
+  ++queued_count_;
+}
+
+void StoreWriter::report(std::string lines) const {
+  if (!lines.empty()) *err_ << lines << std::flush;
+}
+
+void StoreWriter::run() {
+  // The store's setup ran without syncing, to keep the disk off the game's thread: a checkpoint
+  // makes a new file's header and table durable before any value is committed (a file that is
+  // not new has nothing to checkpoint), and the folder is synced for a new or renamed entry.
+  sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  sync_directory(path_.parent_path());
+
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    idle_ = true;
+    work_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+    idle_ = false;
+    if (queued_.empty()) break;  // stopping, with everything written
+    work_.wait_for(lock, kGather, [&] { return stopping_ || flushes_waiting_ > 0; });
+
+    // The values as the game's copy holds them now: a later change queues its key again.
+    std::vector<Write> batch;
+    batch.reserve(queued_.size());
+    for (const std::string& key : queued_) {
+      Write& write = batch.emplace_back();
+      if (const StoredValue* value = values_.find(key)) {
+        write.value = *value;
+        write.present = true;
+      } else {
+        write.value.key = key;
+      }
+    }
+    queued_.clear();
+    const std::uint64_t taken = queued_count_;
+    lock.unlock();
+
+    const std::string why = commit(batch);
+
+    lock.lock();
+    for (const Write& write : batch) {
+      if (why.empty()) {
+        if (auto it = unsaved_.find(write.value.key); it != unsaved_.end()) unsaved_.erase(it);
+      } else {
+        unsaved_.insert(write.value.key);
+      }
+    }
+    if (!why.empty()) reports_ += failure_line(batch, why);
+    done_count_ = taken;
+    done_.notify_all();
+  }
+  lock.unlock();
+  // Closed here, so that its last checkpoint syncs off the game's thread as well.
+  upsert_.reset();
+  delete_.reset();
+  db_.reset();
+}
+
+std::string StoreWriter::commit(const std::vector<Write>& batch) {
+  sqlite3* db = db_.get();
+  std::string why;
+  if (!exec(db, "BEGIN IMMEDIATE", why)) return why;
+  for (const Write& write : batch) {
+    const StoredValue& value = write.value;
+    sqlite3_stmt* statement = write.present ? upsert_.get() : delete_.get();
+    bind_text(statement, 1, value.key);
+    if (write.present && value.is_float) {
+      bind_text(statement, 2, kFloatKind);
+      sqlite3_bind_double(statement, 3, static_cast<double>(value.f));  // NaN binds as NULL
+    } else if (write.present) {
+      bind_text(statement, 2, kIntKind);
+      sqlite3_bind_int(statement, 3, value.i);
+    }
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!why.empty()) break;
+  }
+  if (why.empty()) exec(db, "COMMIT", why);
+  if (!why.empty() && !sqlite3_get_autocommit(db)) {
+    std::string ignored;
+    exec(db, "ROLLBACK", ignored);
+  }
+  return why;
+}
+
+// One line for the whole transaction, naming what it held.
+std::string StoreWriter::failure_line(const std::vector<Write>& batch, std::string_view why) const {
+  std::string what;
+  for (const Write& write : batch) {
+    if (!what.empty()) what += ", ";
+    what += write.present ? "save \"" : "remove \"";
+    what += write.value.key;
+    what += '"';
+  }
+  return "settings store: could not " + what + " in " + path_.string() + " (" + std::string(why) +
+         "); " + (batch.size() == 1 ? "the change holds" : "the changes hold") +
+         " for this run only\n";
+}
+
+}  // namespace engine
