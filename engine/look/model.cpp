@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
-constexpr int kWholeModel = -1;
-constexpr int kUnknownPart = -2;
+constexpr int kWholeModel = ModelLook::kWholeModel;
+
+const std::vector<ModelPart> kNoParts;
+const std::vector<PoseRule> kNoRules;
 
 float clamp_unit(float v) {
   return std::clamp(v, -1.0f, 1.0f);
@@ -25,8 +27,24 @@ float entity_fraction(const Entity& e, float salt) {
 
 }  // namespace
 
+const std::vector<ModelPart>& Model::parts() const {
+  return look_ ? look_->parts : kNoParts;
+}
+const std::vector<PoseRule>& Model::rules() const {
+  return look_ ? look_->rules : kNoRules;
+}
+
+ModelLook& Model::edit() {
+  if (!look_)
+    look_ = std::make_shared<ModelLook>();
+  else if (look_.use_count() > 1)
+    look_ = std::make_shared<ModelLook>(*look_);
+  look_->resolved = {};
+  return *look_;
+}
+
 ModelPart& Model::add(Shape shape, Vec3 center, Vec3 size, Color color) {
-  ModelPart& p = parts.emplace_back();
+  ModelPart& p = edit().parts.emplace_back();
   p.shape = shape;
   p.position = center;
   p.size = size;
@@ -51,7 +69,7 @@ ModelPart& Model::cone(Vec3 center, float diameter, float height, Color color) {
 }
 
 PoseRule& Model::hold(std::string part, Vec3 turn, Vec3 move) {
-  PoseRule& r = rules.emplace_back();
+  PoseRule& r = edit().rules.emplace_back();
   r.part = std::move(part);
   r.turn = turn;
   r.move = move;
@@ -69,23 +87,6 @@ PoseRule& Model::spin(std::string part, Vec3 degrees_per_second) {
   PoseRule& r = hold(std::move(part), degrees_per_second);
   r.motion = PoseRule::Motion::Spin;
   return r;
-}
-
-void Model::resolve() {
-  auto index_of = [this](const std::string& name, std::size_t before) {
-    for (std::size_t i = 0; i < before; ++i)
-      if (parts[i].name == name) return static_cast<int>(i);
-    return kUnknownPart;
-  };
-  part_parent_.assign(parts.size(), -1);
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    if (!parts[i].parent.empty()) part_parent_[i] = std::max(index_of(parts[i].parent, i), -1);
-  rule_part_.assign(rules.size(), kWholeModel);
-  for (std::size_t i = 0; i < rules.size(); ++i)
-    if (!rules[i].part.empty()) rule_part_[i] = index_of(rules[i].part, parts.size());
-  resolved_parts_ = parts.size();
-  resolved_rules_ = rules.size();
-  resolved_ = true;
 }
 
 bool Model::gone(const std::string& path) const {
@@ -117,8 +118,12 @@ Mat4 Model::rule_delta(const PoseRule& r, float weight, float clock, Vec3 pivot)
 }
 
 void Model::pose(float clock, float dt, std::vector<PosedPart>& out) {
-  if (!visible) return;
-  if (!resolved_ || resolved_parts_ != parts.size() || resolved_rules_ != rules.size()) resolve();
+  if (!visible || !look_) return;
+  const std::vector<ModelPart>& parts = look_->parts;
+  const std::vector<PoseRule>& rules = look_->rules;
+  const ModelLook::Resolved& resolved = look_->resolve();
+  const std::vector<int>& rule_part = resolved.rule_part;
+  const std::vector<int>& part_parent = resolved.part_parent;
   const Entity& e = entity();
   const AnimController* anim = e.get_in_parent<AnimController>();
   // Each copy keeps its own step and shade.
@@ -128,7 +133,17 @@ void Model::pose(float clock, float dt, std::vector<PosedPart>& out) {
   // Fades: a model seen for the first time starts in its current pose.
   bool first = weights_.size() != rules.size();
   if (first) weights_.assign(rules.size(), 0.0f);
-  std::vector<float>& amounts = amounts_;
+  // Scratch for this call only: kept between calls, so a frame allocates nothing, but not per
+  // model, so a road of kept chunks does not hold a matrix for every part it has.
+  struct Scratch {
+    std::vector<float> amounts;  // each rule's signed strength this frame
+    std::vector<Mat4> deltas;    // each part's posed motion
+    std::vector<char> moved;     // whether that motion is more than none
+  };
+  thread_local Scratch scratch;
+  std::vector<float>& amounts = scratch.amounts;
+  std::vector<Mat4>& deltas = scratch.deltas;
+  std::vector<char>& moved_parts = scratch.moved;
   amounts.assign(rules.size(), 0.0f);
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const PoseRule& r = rules[i];
@@ -150,21 +165,21 @@ void Model::pose(float clock, float dt, std::vector<PosedPart>& out) {
   Mat4 root;
   bool root_moved = false;
   for (std::size_t i = 0; i < rules.size(); ++i)
-    if (rule_part_[i] == kWholeModel && amounts[i] != 0) {
+    if (rule_part[i] == kWholeModel && amounts[i] != 0) {
       root = root * rule_delta(rules[i], amounts[i], clock, rules[i].pivot.value_or(Vec3{}));
       root_moved = true;
     }
-  moved_.assign(parts.size(), 0);
+  moved_parts.assign(parts.size(), 0);
 
-  deltas_.assign(parts.size(), Mat4{});
+  deltas.assign(parts.size(), Mat4{});
   for (std::size_t p = 0; p < parts.size(); ++p) {
     const ModelPart& part = parts[p];
-    const int parent = part_parent_[p];
-    Mat4 d = parent >= 0 ? deltas_[parent] : Mat4{};
-    bool moved = parent >= 0 && moved_[parent];
+    const int parent = part_parent[p];
+    Mat4 d = parent >= 0 ? deltas[parent] : Mat4{};
+    bool moved = parent >= 0 && moved_parts[parent];
     float glow = part.glow;
     for (std::size_t i = 0; i < rules.size(); ++i) {
-      if (rule_part_[i] != static_cast<int>(p) || amounts[i] == 0) continue;
+      if (rule_part[i] != static_cast<int>(p) || amounts[i] == 0) continue;
       moved = true;
       const PoseRule& r = rules[i];
       d = d *
@@ -175,8 +190,8 @@ void Model::pose(float clock, float dt, std::vector<PosedPart>& out) {
             0.5f + 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * (clock / r.period + r.phase));
       glow += r.glow * std::fabs(amounts[i]) * pulse;
     }
-    deltas_[p] = d;
-    moved_[p] = moved;
+    deltas[p] = d;
+    moved_parts[p] = moved;
 
     Vec3 size = part.size;
     if (!part.link.empty()) {

@@ -2,13 +2,13 @@
 // What an entity looks like: primitive parts with colours, and pose rules that move them from
 // the entity's animation controller (state and parameters). Pure data, so scenes and templates
 // carry their looks headless too; the window's renderer draws every active Model.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/look/mat4.h"
-#include "engine/look/model_part.h"
-#include "engine/look/pose_rule.h"
+#include "engine/look/model_look.h"
 
 namespace engine {
 
@@ -22,10 +22,10 @@ struct PosedPart {
   float glow = 0;
 };
 
+// Copies of a model share its parts and rules until one of them is edited (see ModelLook), so
+// copying a template costs a pointer, not its look; each copy keeps its own fades and shade.
 class Model : public ComponentOf<Model> {
  public:
-  std::vector<ModelPart> parts;
-  std::vector<PoseRule> rules;
   bool visible = true;
   // Copies of one template differ in shade by up to this fraction, so a crowd is not one colour
   // repeated; parts that glow keep theirs.
@@ -42,6 +42,16 @@ class Model : public ComponentOf<Model> {
   PoseRule& swing(std::string part, Vec3 turn, float period);
   PoseRule& spin(std::string part, Vec3 degrees_per_second);
 
+  const std::vector<ModelPart>& parts() const;
+  const std::vector<PoseRule>& rules() const;
+  // For edits beyond the builders above: the lists of this model alone (a shared look is
+  // copied first). Write through what these and the builders return before the model is next
+  // copied: a copy shares what is there.
+  std::vector<ModelPart>& edit_parts() { return edit().parts; }
+  std::vector<PoseRule>& edit_rules() { return edit().rules; }
+  // True if this model and `other` draw from the very same parts and rules.
+  bool shares_look_with(const Model& other) const { return look_ && look_ == other.look_; }
+
   // Appends the parts as posed now to `out`. `clock` is game time (swings and spins follow it,
   // offset per entity so a crowd does not move in step); `dt` advances the rules' fades. Uses
   // the animation controller on the entity or its nearest ancestor, if any. Parts linked to an
@@ -50,20 +60,13 @@ class Model : public ComponentOf<Model> {
 
  private:
   ModelPart& add(Shape shape, Vec3 center, Vec3 size, Color color);
-  void resolve();
+  ModelLook& edit();
   float target_weight(const PoseRule& r, const AnimController* anim) const;
   bool gone(const std::string& path) const;
   Mat4 rule_delta(const PoseRule& r, float weight, float clock, Vec3 pivot) const;
 
-  // Derived from the authored lists; rebuilt when their sizes change.
-  std::vector<int> rule_part_;    // rule -> part index, -1 whole model, -2 unknown
-  std::vector<int> part_parent_;  // part -> earlier part index or -1
-  std::size_t resolved_parts_ = 0, resolved_rules_ = 0;
-  bool resolved_ = false;
-  std::vector<float> weights_;  // each rule's current fade, 0..1
-  std::vector<float> amounts_;  // scratch: each rule's signed strength this frame
-  std::vector<Mat4> deltas_;    // scratch: each part's posed motion
-  std::vector<char> moved_;     // scratch: whether that motion is more than none
+  std::shared_ptr<ModelLook> look_;  // null until the first part or rule
+  std::vector<float> weights_;       // each rule's current fade, 0..1
 };
 
 }  // namespace engine
