@@ -1,7 +1,10 @@
 #include "app/application.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -10,6 +13,7 @@
 #include "app/autopilot.h"
 #include "app/engine_systems.h"
 #include "app/error_line.h"
+#include "app/frame_times.h"
 #include "app/headless_loop.h"
 #include "app/input_script.h"
 #include "app/output_paths.h"
@@ -45,7 +49,8 @@ struct Prepared {
   std::vector<ScriptEvent> script;
   std::unique_ptr<engine::Log> log;
   engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
-  std::unique_ptr<OutputFile> dump, screenshot;
+  std::unique_ptr<OutputFile> dump, screenshot, frame_times;
+  std::vector<FrameTime> frames;  // filled by the headless loop when `frame_times` is set
 };
 
 std::string registered_list(const std::vector<int>& indices) {
@@ -74,6 +79,11 @@ std::optional<int> start_scene(const Options& o, const Game& game, std::ostream&
 }
 
 bool check_front_end(const Options& o, std::ostream& err) {
+  // A window frame also draws and waits for the screen; only a headless one is its simulation.
+  if (o.frame_times && !o.headless) {
+    print_error(err, "--frame-times requires --headless");
+    return false;
+  }
 #if !ZR_HAS_WINDOW
   if (!o.headless) {
     print_error(err, "this build has no window; use --headless");
@@ -109,6 +119,7 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
   if (o.log && *o.log != "-") outputs.push_back({"--log", *o.log});
   if (o.dump) outputs.push_back({"--dump", *o.dump});
   if (o.screenshot) outputs.push_back({"--screenshot", *o.screenshot});
+  if (o.frame_times) outputs.push_back({"--frame-times", *o.frame_times});
   if (const std::string clash = outputs_apart(outputs, store_file); !clash.empty()) {
     print_error(err, clash);
     return false;
@@ -121,6 +132,7 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
   };
   if (o.dump && !(p.dump = whole("dump", *o.dump))) return false;
   if (o.screenshot && !(p.screenshot = whole("screenshot", *o.screenshot))) return false;
+  if (o.frame_times && !(p.frame_times = whole("frame times", *o.frame_times))) return false;
   if (!o.log) {
     p.log = std::make_unique<engine::NullLog>();
   } else if (*o.log == "-") {
@@ -157,6 +169,16 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   return p;
 }
 
+bool write_frame_times(OutputFile& file, const std::vector<FrameTime>& frames, std::ostream& err) {
+  std::ofstream out(file.write_path(), std::ios::binary | std::ios::trunc);
+  if (out) write_frame_times(out, frames);
+  out.close();
+  std::string problem = out ? file.commit() : std::string(std::strerror(errno));
+  if (problem.empty()) return true;
+  print_error(err, "cannot write the frame times " + file.target().string() + ": " + problem);
+  return false;
+}
+
 // The outputs written at the end, then why the run stopped; returns the exit code.
 int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, std::ostream& err) {
   // A stop signal ends the run as its quit does, with the shell's code for that signal.
@@ -178,6 +200,7 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
     }
   }
   if (p.dump && !write_dump(*p.dump, dump_state(engine, game.dump_game), err)) code = 2;
+  if (p.frame_times && !write_frame_times(*p.frame_times, p.frames, err)) code = 2;
   if (p.file_log) {
     if (const std::string problem = p.file_log->finish(); !problem.empty()) {
       print_error(err, "cannot write the log file " + p.file_log->path() + ": " + problem);
@@ -193,7 +216,8 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
     ScriptPlayer script(std::move(p.script));
     const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit};
     Autopilot autopilot;
-    return run_headless(engine, run, &script, err, o.autopilot ? &autopilot : nullptr);
+    return run_headless(engine, run, &script, err, o.autopilot ? &autopilot : nullptr,
+                        p.frame_times ? &p.frames : nullptr);
   }
 #if ZR_HAS_WINDOW
   platform::WindowOptions window;

@@ -21,8 +21,8 @@ struct Game {
 };
 
 // Parses `argv` and runs; returns the exit code. Every bad input (flag, scene index, script,
-// log or dump path) is one line on `err` and exit code 2 before the store is opened or any
-// file is written.
+// or a log, dump or frame-times path) is one line on `err` and exit code 2 before the store is
+// opened or any file is written.
 int run_zombierun(int argc, const char* const* argv, const Game& game, std::ostream& out,
                   std::ostream& err);
 

@@ -3,6 +3,7 @@
 // no sound.
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -12,6 +13,7 @@ namespace app {
 
 class Autopilot;
 class ScriptPlayer;
+struct FrameTime;
 
 struct HeadlessRun {
   int fps = 60;                   // each frame is 1/fps seconds of game time
@@ -20,8 +22,10 @@ struct HeadlessRun {
 };
 
 // Steps `engine` until the game quits or the time is up, feeding `script` and then `autopilot`
-// (each if given) before each frame. Returns the game's quit code, or 0 when the time ran out.
+// (each if given) before each frame. With `frame_times`, each step alone is timed and the
+// frame's figures appended after it. Returns the game's quit code, or 0 when the time ran out.
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
-                 std::ostream& err, Autopilot* autopilot = nullptr);
+                 std::ostream& err, Autopilot* autopilot = nullptr,
+                 std::vector<FrameTime>* frame_times = nullptr);
 
 }  // namespace app

@@ -96,6 +96,11 @@ void define_flags(CLI::App& cli, Options& o) {
       ->type_name("FILE");
   cli.add_option("--dump", o.dump, "Write the game's state as JSON to FILE at exit")
       ->type_name("FILE");
+  cli.add_option("--frame-times", o.frame_times,
+                 "Headless: write one line a frame to FILE: frame, game time, microseconds of "
+                 "the frame's simulation, zombies alive, entities (docs/cli.md)")
+      ->type_name("FILE")
+      ->needs(cli.get_option("--headless"));
   cli.add_flag("--autopilot", o.autopilot,
                "Play the run by itself: steer for the doors and around zombies, swing the axe");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG FILE (window only)")

@@ -19,6 +19,8 @@ struct Options {
   std::optional<std::string> log;  // "-" for stdout; none: the debug log is dropped
   std::optional<std::string> script;
   std::optional<std::string> dump;
+  // Headless only: one line a frame with the cost of its simulation (docs/cli.md).
+  std::optional<std::string> frame_times;
   bool autopilot = false;
   std::optional<std::string> screenshot;
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit

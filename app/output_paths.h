@@ -1,8 +1,8 @@
 #pragma once
-// The files a run writes besides the store (--dump, --log, --screenshot): proved writable before
-// anything runs, kept apart from the store and from each other, and the whole ones (dump,
-// screenshot) written beside their place and renamed into it, so a failed write never leaves
-// half a file.
+// The files a run writes besides the store (--dump, --log, --screenshot, --frame-times): proved
+// writable before anything runs, kept apart from the store and from each other, and the whole
+// ones (dump, screenshot, frame times) written beside their place and renamed into it, so a
+// failed write never leaves half a file.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,6 +1,8 @@
 // The cost of one headless frame of the run: physics steps, every zombie's rays and walk,
 // spawner fills, the cleaner, UI, animation and sound bookkeeping, with the autopilot playing
-// so that the road stays busy the whole time.
+// so that the road stays busy the whole time. These rows time the autopilot's feed with the
+// step, as they always have, so that builds stay comparable; bench_long_run (long_run/) times
+// engine.step alone over a whole run.
 #include <benchmark/benchmark.h>
 
 #include <memory>

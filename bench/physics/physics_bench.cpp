@@ -1,8 +1,10 @@
 // The physics layer's cost on a run-sized world: one ray cast and one sphere overlap through
-// our layer against the same plain Bullet calls on the same world, and one fixed step with
-// every zombie moving.
+// our layer against the same plain Bullet calls on the same world, a zombie's move-then-cast as
+// each zombie does it every frame, and one fixed step with every zombie moving.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
+
+#include <vector>
 
 #include "bench/physics/road_world.h"
 
@@ -78,6 +80,48 @@ void BM_SphereOverlapBullet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SphereOverlapBullet);
+
+// A zombie's frame as the game runs it: its root walks a step, then it casts its ray ahead (from
+// its eye, along +Z, 30 units), so each cast first brings the moved zombie's colliders into the
+// physics world. One zombie, then all of them, each moving and casting in turn; they step back
+// and forth between two places, and end where they began.
+constexpr engine::Vec3 kEye{0, 1.75f, 0};  // the head's centre
+constexpr engine::Vec3 kForward{0, 0, 1};
+constexpr float kZombieRay = 30;
+constexpr float kWalkStep = 1.5f / 60;  // a zombie's walk in one frame
+
+// Moves `zombies` in turn and casts each one's ray, `state`'s iterations times; reports the hits.
+void move_then_cast(benchmark::State& state, const std::vector<engine::Entity*>& zombies) {
+  engine::PhysicsWorld& physics = *world().physics;
+  std::vector<engine::Vec3> start;
+  for (engine::Entity* z : zombies) start.push_back(z->position());
+  long long casts = 0, hits = 0;
+  bool ahead = false;
+  for (auto _ : state) {
+    ahead = !ahead;
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+      zombies[i]->set_position(start[i] + kForward * (ahead ? kWalkStep : 0.0f));
+      const auto hit = physics.raycast({zombies[i]->position() + kEye, kForward}, kZombieRay);
+      hits += hit.has_value();
+      benchmark::DoNotOptimize(hit);
+    }
+    casts += static_cast<long long>(zombies.size());
+  }
+  for (std::size_t i = 0; i < zombies.size(); ++i) zombies[i]->set_position(start[i]);
+  state.SetItemsProcessed(casts);
+  state.counters["hit_share"] = casts ? static_cast<double>(hits) / static_cast<double>(casts) : 0;
+}
+
+// The middle lane's first zombie: its ray finds the player.
+void BM_MoveThenCastOneZombie(benchmark::State& state) {
+  move_then_cast(state, {world().zombies[2]});
+}
+BENCHMARK(BM_MoveThenCastOneZombie);
+
+void BM_MoveThenCastEveryZombie(benchmark::State& state) {
+  move_then_cast(state, world().zombies);
+}
+BENCHMARK(BM_MoveThenCastEveryZombie)->Unit(benchmark::kMicrosecond);
 
 void BM_FixedStepAllZombiesMoving(benchmark::State& state) {
   RoadWorld& w = world();
