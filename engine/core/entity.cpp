@@ -21,19 +21,27 @@ void Entity::cache_active() const {
   cached_ |= kActiveCached;
 }
 
-void Entity::cache_world() const {
+// Both use the same sums, in the same order, as walking up the chain on every call did, and ask
+// the parent first, as in cache_active.
+void Entity::cache_position() const {
   if (parent_) {
-    parent_->position();  // the parent first, as in cache_active
-    // The same sums, in the same order, as walking up the chain on every call did.
+    parent_->position();
     world_position_ = parent_->transform_point(local_position_);
-    world_rotation_ = (parent_->world_rotation_ * local_rotation_).normalized();
-    world_scale_ = engine::scale(parent_->world_scale_, local_scale_);
   } else {
     world_position_ = local_position_;
+  }
+  cached_ |= kPositionCached;
+}
+
+void Entity::cache_frame() const {
+  if (parent_) {
+    world_rotation_ = (parent_->rotation() * local_rotation_).normalized();
+    world_scale_ = engine::scale(parent_->world_scale_, local_scale_);
+  } else {
     world_rotation_ = local_rotation_;
     world_scale_ = local_scale_;
   }
-  cached_ |= kWorldCached;
+  cached_ |= kFrameCached;
 }
 
 void Entity::forget_cached_below(std::uint8_t what) {
@@ -70,7 +78,7 @@ void Entity::set_parent(Entity* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  forget_cached(kWorldCached | kActiveCached);
+  forget_cached(kAllCached);
   note_change(kHierarchyChanged);
   if (scene_->runs()) scene_->parents_changed_ = true;
   scene_->entity_may_have_woken();
@@ -105,7 +113,7 @@ void Entity::rotate_local(Vec3 axis, float degrees) {
 
 void Entity::set_position(Vec3 world) {
   local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
-  transform_written();
+  transform_written(kPositionCached);
 }
 
 void Entity::set_rotation(Quat world) {

@@ -57,15 +57,15 @@ class Entity {
   Vec3 local_scale() const { return local_scale_; }
   void set_local_position(Vec3 p) {
     local_position_ = p;
-    transform_written();
+    transform_written(kPositionCached);
   }
   void set_local_rotation(Quat q) {
     local_rotation_ = q.normalized();
-    transform_written();
+    transform_written(kPositionCached | kFrameCached);
   }
   void set_local_scale(Vec3 s) {
     local_scale_ = s;
-    transform_written();
+    transform_written(kPositionCached | kFrameCached);
   }
   // Turns about this entity's own local axis (e.g. X to pitch a camera), by `degrees`.
   void rotate_local(Vec3 axis, float degrees);
@@ -73,15 +73,15 @@ class Entity {
   // World transform, derived from the chain of parents. Kept until this entity or an ancestor
   // moves, so asking again in the same frame costs nothing.
   Vec3 position() const {
-    if (!(cached_ & kWorldCached)) cache_world();
+    if (!(cached_ & kPositionCached)) cache_position();
     return world_position_;
   }
   Quat rotation() const {
-    if (!(cached_ & kWorldCached)) cache_world();
+    if (!(cached_ & kFrameCached)) cache_frame();
     return world_rotation_;
   }
   Vec3 lossy_scale() const {
-    if (!(cached_ & kWorldCached)) cache_world();
+    if (!(cached_ & kFrameCached)) cache_frame();
     return world_scale_;
   }
   void set_position(Vec3 world);
@@ -145,15 +145,19 @@ class Entity {
     if ((changes_ & what) != what) log_change(what);
   }
   void log_change(std::uint8_t what);
-  void transform_written() {
-    forget_cached(kWorldCached);
+  void transform_written(std::uint8_t what) {
+    forget_cached(what);
     note_change(kTransformChanged);
   }
-  // Cached derived state. An entity caches only after its parent has, so a subtree whose root
-  // holds nothing cached holds nothing below either, and forgetting can stop there.
-  static constexpr std::uint8_t kWorldCached = 1;
-  static constexpr std::uint8_t kActiveCached = 2;
-  void cache_world() const;
+  // Cached derived state, each kind on its own. An entity caches a kind only after its parent
+  // has, so a subtree whose root holds none of it holds none below either, and forgetting can
+  // stop there. A move keeps rotations and scales below (zombies only ever walk).
+  static constexpr std::uint8_t kPositionCached = 1;
+  static constexpr std::uint8_t kFrameCached = 2;  // rotation and scale
+  static constexpr std::uint8_t kActiveCached = 4;
+  static constexpr std::uint8_t kAllCached = kPositionCached | kFrameCached | kActiveCached;
+  void cache_position() const;
+  void cache_frame() const;
   void cache_active() const;
   void forget_cached(std::uint8_t what) {
     if (cached_ & what) forget_cached_below(what);

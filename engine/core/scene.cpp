@@ -53,7 +53,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
     dst.local_position_ = src.local_position_;
     dst.local_rotation_ = src.local_rotation_;
     dst.local_scale_ = src.local_scale_;
-    dst.forget_cached(Entity::kWorldCached | Entity::kActiveCached);
+    dst.forget_cached(Entity::kAllCached);
     remap[src.id().index] = {src.id(), dst.id()};
     pairs.emplace_back(&src, &dst);
     for (Entity* child : src.children_) copy_tree(*child, &dst);
@@ -62,7 +62,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
   Entity& root = copy_tree(templ, nullptr);
   root.local_position_ = position;
   root.local_rotation_ = rotation.normalized();
-  root.forget_cached(Entity::kWorldCached);
+  root.forget_cached(Entity::kAllCached);
 
   // ...then the components, with handles remapped as they are copied.
   detail::active_remap() = &remap;

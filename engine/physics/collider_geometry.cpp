@@ -69,7 +69,9 @@ std::unique_ptr<btConvexInternalShape> make_shape(const Collider& c, Vec3 scale)
 
 btTransform world_pose(const Collider& c) {
   const Entity& e = c.entity();
-  return pose(e.transform_point(c.center()), e.rotation());
+  // Most colliders sit at their entity's origin, whose world place the entity keeps.
+  const Vec3 at = c.center() == Vec3{} ? e.position() : e.transform_point(c.center());
+  return pose(at, e.rotation());
 }
 
 bool contains(const btCollisionObject& object, const btVector3& p) {
