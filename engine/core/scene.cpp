@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/core/engine.h"
 
@@ -25,6 +26,7 @@ Scene::~Scene() {
   calls_.clear();
   components_.clear();
   ticking_.clear();
+  lists_by_class_.clear();
   by_type_.clear();
   entities_.clear();
   systems_.clear();
@@ -122,9 +124,11 @@ Entity* Scene::find(std::string_view path) const {
 
 const Scene::TypeList& Scene::type_list(std::type_index type, Cast cast) const {
   auto [it, fresh] = by_type_.try_emplace(type, TypeIndex{cast, {}});
-  if (fresh)
+  if (fresh) {
+    lists_by_class_.clear();  // every class may belong in the new list
     for (Component* c : components_)
       if (void* p = cast(c)) it->second.list.emplace_back(c, p);
+  }
   return it->second.list;
 }
 
@@ -133,8 +137,13 @@ void Scene::component_added(Component* c) {
   components_.push_back(c);
   if (c->has_frame_tick()) ticking_.push_back(c);
   to_load_.push_back(c);
-  for (auto& [type, index] : by_type_)
-    if (void* p = index.cast(c)) index.list.emplace_back(c, p);
+  auto [it, fresh] = lists_by_class_.try_emplace(std::type_index(typeid(*c)));
+  if (fresh)
+    for (auto& [type, index] : by_type_)
+      if (void* p = index.cast(c))
+        it->second.push_back({&index, static_cast<char*>(p) - reinterpret_cast<char*>(c)});
+  for (const ListEntry& entry : it->second)
+    entry.index->list.emplace_back(c, reinterpret_cast<char*>(c) + entry.offset);
 }
 
 void Scene::entity_changed(const Entity& e) {

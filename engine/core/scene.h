@@ -141,6 +141,14 @@ class Scene {
     TypeList list;
   };
   mutable std::unordered_map<std::type_index, TypeIndex> by_type_;  // see all()
+  // For each concrete component class met since the lists last grew, the lists its objects go
+  // in and where their T sits in them: a class's layout is fixed, so the casts of its first
+  // object answer for every later one, and a fill of copies costs no cast per list.
+  struct ListEntry {
+    TypeIndex* index;
+    std::ptrdiff_t offset;  // from the Component to its T
+  };
+  mutable std::unordered_map<std::type_index, std::vector<ListEntry>> lists_by_class_;
   std::vector<Component*> to_load_;
   std::vector<Component*> to_start_;
   // How many at the front of to_start_ wait on inactive entities and stay waiting until
