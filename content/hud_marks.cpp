@@ -67,8 +67,8 @@ void draw(engine::Scene& scene, engine::Entity& e, Reticle look) {
 engine::AnimController& one_shot(engine::Entity& e, const std::string& to, float seconds,
                                  const std::string& trigger) {
   auto& anim = e.add<engine::AnimController>();
-  anim.states = {{kIdle, 1, true}, {to, seconds, false}};
-  anim.transitions = {{"*", to, {{Cond::Trigger, trigger}}}, {to, kIdle, {}, true}};
+  anim.edit_states() = {{kIdle, 1, true}, {to, seconds, false}};
+  anim.edit_transitions() = {{"*", to, {{Cond::Trigger, trigger}}}, {to, kIdle, {}, true}};
   return anim;
 }
 

@@ -33,12 +33,12 @@ constexpr float kJumpRise = 2.6f;
 // movement again as it lands) and the crash that ends the run.
 void add_animation(engine::Entity& e, game::karakterözellikleri& player) {
   auto& anim = e.add<engine::AnimController>();
-  anim.states = {{"kosma", 0.6f, true},
-                 {"carpma", 0.4f, false},
-                 {"ziplama", 0.8f, false},
-                 {"duvar", 1.0f, false}};
+  anim.edit_states() = {{"kosma", 0.6f, true},
+                        {"carpma", 0.4f, false},
+                        {"ziplama", 0.8f, false},
+                        {"duvar", 1.0f, false}};
   const Cond crashed{Cond::BoolTrue, "duvaracarpma"};
-  anim.transitions = {
+  anim.edit_transitions() = {
       {"kosma", "duvar", {crashed}},
       {"carpma", "duvar", {crashed}},
       {"ziplama", "duvar", {crashed}},
@@ -48,8 +48,9 @@ void add_animation(engine::Entity& e, game::karakterözellikleri& player) {
       {"carpma", "kosma", {}, true},
       {"ziplama", "kosma", {}, true},
   };
-  anim.events = {{"ziplama", 0.7f,
-                  engine::Binding(player, &game::karakterözellikleri::YatayHareketAktiflestir)}};
+  anim.edit_events() = {
+      {"ziplama", 0.7f,
+       engine::Binding(player, &game::karakterözellikleri::YatayHareketAktiflestir)}};
 }
 
 engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,

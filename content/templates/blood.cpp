@@ -30,8 +30,8 @@ engine::Entity& blood_template(engine::Engine& engine) {
     using Cond = engine::AnimController::Condition;
     auto& anim = root.add<engine::AnimController>();
     // A frame gathered, then the drops fly.
-    anim.states = {{"fiskir", 0.02f, false}, {"yayil", 1, false}};
-    anim.transitions = {{"fiskir", "yayil", std::vector<Cond>{}, true}};
+    anim.edit_states() = {{"fiskir", 0.02f, false}, {"yayil", 1, false}};
+    anim.edit_transitions() = {{"fiskir", "yayil", std::vector<Cond>{}, true}};
     looks::blood(root, kSize, "yayil");
     root.add<SplashFade>();
     parts::self_removing(root);

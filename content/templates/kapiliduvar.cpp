@@ -41,8 +41,8 @@ void add_door(engine::Entity& root) {
              {kDoorTriggerWidth, kDoorHeight, kDoorTriggerDepth}, true);
 
   auto& anim = door.add<engine::AnimController>();
-  anim.states = {{"kapali", 1, true}, {"acik", kOpenSeconds, false}};
-  anim.transitions = {{"kapali", "acik", {{Cond::Trigger, "kapiyıac"}}}};
+  anim.edit_states() = {{"kapali", 1, true}, {"acik", kOpenSeconds, false}};
+  anim.edit_transitions() = {{"kapali", "acik", {{Cond::Trigger, "kapiyıac"}}}};
 
   looks::door(door, {0, kGround, front}, kOpeningWidth, kDoorHeight);
 }

@@ -30,10 +30,11 @@ constexpr float kSwing = 0.4f;
 
 void add_swing(engine::Entity& axe, ColliderSwitch& reach) {
   auto& anim = axe.add<engine::AnimController>();
-  anim.states = {{"bekle", 1, true}, {"vurus", kSwing, false}};
-  anim.transitions = {{"bekle", "vurus", {{Cond::Trigger, "vurma"}}}, {"vurus", "bekle", {}, true}};
-  anim.events = {{"vurus", 0.05f, engine::Binding(reach, &ColliderSwitch::open)},
-                 {"vurus", 0.3f, engine::Binding(reach, &ColliderSwitch::close)}};
+  anim.edit_states() = {{"bekle", 1, true}, {"vurus", kSwing, false}};
+  anim.edit_transitions() = {{"bekle", "vurus", {{Cond::Trigger, "vurma"}}},
+                             {"vurus", "bekle", {}, true}};
+  anim.edit_events() = {{"vurus", 0.05f, engine::Binding(reach, &ColliderSwitch::open)},
+                        {"vurus", 0.3f, engine::Binding(reach, &ColliderSwitch::close)}};
 }
 
 }  // namespace

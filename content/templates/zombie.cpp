@@ -33,25 +33,26 @@ engine::Entity& effect(engine::Entity& root, std::string name, Vec3 at, float si
 
 void add_animation(engine::Entity& root) {
   auto& anim = root.add<AnimController>();
-  anim.states = {
+  anim.edit_states() = {
       {"walk", 1.0f, true},         {"punch", 0.6f, true},      {"kapiac", 1.0f, true},
       {"hitreaction", 0.4f, false}, {"dizevurma", 0.6f, false}, {"soldizevurma", 0.6f, false},
       {"neckbite", 1.2f, true},     {"headshot", 1.5f, false},  {"death", 1.5f, false}};
+  auto& transitions = anim.edit_transitions();
   // Death and the head hit end every living state; nothing leaves them.
   for (const char* alive :
        {"walk", "punch", "kapiac", "hitreaction", "dizevurma", "soldizevurma", "neckbite"}) {
-    anim.transitions.push_back({alive, "death", {{Cond::Trigger, "deathnrml"}}});
-    anim.transitions.push_back({alive, "headshot", {{Cond::Trigger, "headshot"}}});
+    transitions.push_back({alive, "death", {{Cond::Trigger, "deathnrml"}}});
+    transitions.push_back({alive, "headshot", {{Cond::Trigger, "headshot"}}});
   }
   for (const char* hit : {"hitreaction", "dizevurma", "soldizevurma"}) {
-    anim.transitions.push_back({"walk", hit, {{Cond::Trigger, hit}}});
-    anim.transitions.push_back({"punch", hit, {{Cond::Trigger, hit}}});
-    anim.transitions.push_back({hit, "punch", {{Cond::BoolTrue, "punch"}}, true});
-    anim.transitions.push_back({hit, "walk", {}, true});
+    transitions.push_back({"walk", hit, {{Cond::Trigger, hit}}});
+    transitions.push_back({"punch", hit, {{Cond::Trigger, hit}}});
+    transitions.push_back({hit, "punch", {{Cond::BoolTrue, "punch"}}, true});
+    transitions.push_back({hit, "walk", {}, true});
   }
-  anim.transitions.push_back({"walk", "punch", {{Cond::BoolTrue, "punch"}}});
-  anim.transitions.push_back({"walk", "kapiac", {{Cond::BoolTrue, "kapiac"}}});
-  anim.transitions.push_back({"punch", "neckbite", {{Cond::BoolTrue, "öldümü10"}}});
+  transitions.push_back({"walk", "punch", {{Cond::BoolTrue, "punch"}}});
+  transitions.push_back({"walk", "kapiac", {{Cond::BoolTrue, "kapiac"}}});
+  transitions.push_back({"punch", "neckbite", {{Cond::BoolTrue, "öldümü10"}}});
 }
 
 }  // namespace

@@ -28,12 +28,13 @@ constexpr float kKnock = 0.4f;
 
 void add_animation(engine::Entity& gun, game::tabancamk& handgun) {
   auto& anim = gun.add<engine::AnimController>();
-  anim.states = {{"bekle", 1, true},
-                 {"ates", kRecoil, false},
-                 {"reload", kReload, false},
-                 {"reload0", kReload, false},
-                 {"kapiyacarpti", kKnock, false}};
-  anim.transitions = {
+  anim.edit_states() = {{"bekle", 1, true},
+                        {"ates", kRecoil, false},
+                        {"reload", kReload, false},
+                        {"reload0", kReload, false},
+                        {"kapiyacarpti", kKnock, false}};
+  auto& transitions = anim.edit_transitions();
+  transitions = {
       {"bekle", "ates", {{Cond::Trigger, "shot"}}},
       {"ates", "ates", {{Cond::Trigger, "shot"}}},
       {"ates", "bekle", {}, true},
@@ -43,10 +44,11 @@ void add_animation(engine::Entity& gun, game::tabancamk& handgun) {
   };
   for (const char* reload : {"reload", "reload0"}) {
     for (const char* from : {"bekle", "ates", "kapiyacarpti"})
-      anim.transitions.push_back({from, reload, {{Cond::BoolTrue, reload}}});
-    anim.transitions.push_back({reload, "bekle", {{Cond::BoolFalse, reload}}});
+      transitions.push_back({from, reload, {{Cond::BoolTrue, reload}}});
+    transitions.push_back({reload, "bekle", {{Cond::BoolFalse, reload}}});
     // The magazine's click as the reload begins.
-    anim.events.push_back({reload, 0, engine::Binding(handgun, &game::tabancamk::handgunses)});
+    anim.edit_events().push_back(
+        {reload, 0, engine::Binding(handgun, &game::tabancamk::handgunses)});
   }
 }
 

@@ -23,8 +23,8 @@ constexpr float kKickAndPump = 0.6f;
 
 void add_animation(engine::Entity& gun) {
   auto& anim = gun.add<engine::AnimController>();
-  anim.states = {{"bekle", 1, true}, {"sekme", kKickAndPump, false}};
-  anim.transitions = {
+  anim.edit_states() = {{"bekle", 1, true}, {"sekme", kKickAndPump, false}};
+  anim.edit_transitions() = {
       {"bekle", "sekme", {{Cond::Trigger, "sekmeanim"}}},
       {"sekme", "sekme", {{Cond::Trigger, "sekmeanim"}}},
       {"sekme", "bekle", {}, true},

@@ -24,10 +24,10 @@ constexpr float kReload = 2.18f;  // as long as the reload routine waits
 
 void add_animation(engine::Entity& gun, engine::AudioSource& reload_click) {
   auto& anim = gun.add<engine::AnimController>();
-  anim.states = {{"bekle", 1, true}, {"ates", kKick, false}, {"reload", kReload, false}};
+  anim.edit_states() = {{"bekle", 1, true}, {"ates", kKick, false}, {"reload", kReload, false}};
   // Each shot sets "uzishot" then "uzispray": the first starts the kick, the second restarts
   // it a frame later, so neither is left pending.
-  anim.transitions = {
+  anim.edit_transitions() = {
       {"bekle", "ates", {{Cond::Trigger, "uzishot"}}},
       {"ates", "ates", {{Cond::Trigger, "uzishot"}}},
       {"ates", "ates", {{Cond::Trigger, "uzispray"}}},
@@ -36,7 +36,8 @@ void add_animation(engine::Entity& gun, engine::AudioSource& reload_click) {
       {"ates", "reload", {{Cond::BoolTrue, "reload"}}},
       {"reload", "bekle", {{Cond::BoolFalse, "reload"}}},
   };
-  anim.events = {{"reload", 0, engine::Binding(reload_click, &engine::AudioSource::play_restart)}};
+  anim.edit_events() = {
+      {"reload", 0, engine::Binding(reload_click, &engine::AudioSource::play_restart)}};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void JumpArc::update() {
     started_ = -1;
   } else if (started_ >= 0) {
     float length = 0;
-    for (const auto& s : anim->states)
+    for (const auto& s : anim->states())
       if (s.name == state) length = s.length;
     started_ += time().dt * std::max(anim->speed, 0.0f);
     u = length > 0 ? started_ / length : 1;

@@ -27,8 +27,8 @@ struct Posing : testing::Test {
   AnimController& anim = e.add<AnimController>();
 
   Posing() {
-    anim.states = {{"walk", 1, true}, {"death", 1, false}};
-    anim.transitions = {{"walk", "death", {{AnimController::Condition::BoolTrue, "dead"}}}};
+    anim.edit_states() = {{"walk", 1, true}, {"death", 1, false}};
+    anim.edit_transitions() = {{"walk", "death", {{AnimController::Condition::BoolTrue, "dead"}}}};
   }
   void load() { w.scene().flush_loads(); }
   void die() {

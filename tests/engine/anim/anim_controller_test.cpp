@@ -37,11 +37,11 @@ struct Anim : testing::Test {
   void SetUp() override {
     listener.journal = &journal;
     listener.anim = &anim;
-    anim.states = {{"walk", 1.0f, true}, {"attack", 0.5f, false}, {"die", 2.0f, false}};
+    anim.edit_states() = {{"walk", 1.0f, true}, {"attack", 0.5f, false}, {"die", 2.0f, false}};
   }
   void load() { w.scene().flush_loads(); }
   void event(const std::string& state, float time, void (Listener::*m)() = &Listener::step) {
-    anim.events.push_back({state, time, engine::Binding(listener, m)});
+    anim.edit_events().push_back({state, time, engine::Binding(listener, m)});
   }
   void advance(int times, float dt) {
     for (int i = 0; i < times; ++i) anim.advance(dt);
@@ -92,7 +92,7 @@ TEST_F(Anim, PlaybackSpeedScalesClipTime) {
     SCOPED_TRACE(c.speed);
     testing_support::TestWorld world;
     auto& a = world.scene().create("e").add<AnimController>();
-    a.states = {{"walk", 1.0f, true}};
+    a.edit_states() = {{"walk", 1.0f, true}};
     a.speed = c.speed;
     world.scene().flush_loads();
     a.advance(0.2f);
@@ -101,7 +101,7 @@ TEST_F(Anim, PlaybackSpeedScalesClipTime) {
 }
 
 TEST_F(Anim, TriggerIsConsumedOnlyByTheTransitionItCauses) {
-  anim.transitions = {
+  anim.edit_transitions() = {
       {"walk", "attack", {{Cond::Trigger, "attack"}, {Cond::BoolTrue, "near"}}},
       {"attack", "walk", {}, true},
   };
@@ -118,8 +118,8 @@ TEST_F(Anim, TriggerIsConsumedOnlyByTheTransitionItCauses) {
 }
 
 TEST_F(Anim, ClipEndTransitionWaitsForTheEndOfTheClip) {
-  anim.states[0].loop = false;
-  anim.transitions = {{"walk", "die", {}, true}};
+  anim.edit_states()[0].loop = false;
+  anim.edit_transitions() = {{"walk", "die", {}, true}};
   event("die", 0);
   load();
   advance(3, 0.3f);
@@ -131,7 +131,7 @@ TEST_F(Anim, ClipEndTransitionWaitsForTheEndOfTheClip) {
 }
 
 TEST_F(Anim, LoopingClipEndsAtEachWrap) {
-  anim.transitions = {{"walk", "attack", {{Cond::BoolTrue, "near"}}, true}};
+  anim.edit_transitions() = {{"walk", "attack", {{Cond::BoolTrue, "near"}}, true}};
   load();
   advance(2, 0.6f);  // a wrap while not near
   anim.set_bool("near", true);
@@ -142,7 +142,7 @@ TEST_F(Anim, LoopingClipEndsAtEachWrap) {
 }
 
 TEST_F(Anim, AtMostOneTransitionPerAdvance) {
-  anim.transitions = {{"walk", "attack", {}}, {"attack", "die", {}}};
+  anim.edit_transitions() = {{"walk", "attack", {}}, {"attack", "die", {}}};
   load();
   anim.advance(0.01f);
   EXPECT_EQ(anim.state(), "attack");
@@ -151,8 +151,8 @@ TEST_F(Anim, AtMostOneTransitionPerAdvance) {
 }
 
 TEST_F(Anim, AnyStateTransitionRestartsAStateOnlyOnATrigger) {
-  anim.transitions = {{"*", "die", {{Cond::FloatLess, "hp", 1}}},
-                      {"", "attack", {{Cond::Trigger, "hit"}}}};
+  anim.edit_transitions() = {{"*", "die", {{Cond::FloatLess, "hp", 1}}},
+                             {"", "attack", {{Cond::Trigger, "hit"}}}};
   anim.set_float("hp", 5);
   load();
   anim.set_float("hp", 0);

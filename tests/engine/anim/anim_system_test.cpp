@@ -22,8 +22,8 @@ struct AnimFrames : testing::Test {
 
   void SetUp() override {
     engine::AnimSystem::install(w.engine);
-    anim.states = {{"shut", 1.0f, true}};
-    anim.events.push_back({"shut", 0.5f, engine::Binding(rec, &Recorder::delayed)});
+    anim.edit_states() = {{"shut", 1.0f, true}};
+    anim.edit_events().push_back({"shut", 0.5f, engine::Binding(rec, &Recorder::delayed)});
     rec.journal = &journal;
     w.scene().flush_loads();
     journal.clear();

@@ -23,9 +23,9 @@ struct Posed {
   // An idle state and `state` of `length` seconds, entered on trigger "go" and, unless it
   // loops, left at its end.
   Posed(const std::string& state, float length, bool loop = false) {
-    anim.states = {{"idle", 1, true}, {state, length, loop}};
-    anim.transitions = {{"*", state, {{AnimController::Condition::Trigger, "go"}}, false}};
-    if (!loop) anim.transitions.push_back({state, "idle", {}, true});
+    anim.edit_states() = {{"idle", 1, true}, {state, length, loop}};
+    anim.edit_transitions() = {{"*", state, {{AnimController::Condition::Trigger, "go"}}, false}};
+    if (!loop) anim.edit_transitions().push_back({state, "idle", {}, true});
     w.scene().flush_loads();
   }
 };
@@ -101,7 +101,7 @@ TEST(UiAnimationPose, AHiddenElementAndItsChildrenAreOutOfTheCanvas) {
   auto& panel = c.button("panel", {0, 0}, {200, 200});
   c.button("inside", {0, 0}, {100, 100}, &panel.entity());
   auto& anim = panel.entity().add<AnimController>();
-  anim.states = {{"hidden", 1, true}};
+  anim.edit_states() = {{"hidden", 1, true}};
   auto& ui = panel.entity().add<UiAnimation>();
   UiAnimation::Clip hidden;
   hidden.state = "hidden";
