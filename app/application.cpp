@@ -50,7 +50,7 @@ struct Prepared {
   std::unique_ptr<engine::Log> log;
   engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
   std::unique_ptr<OutputFile> dump, screenshot, frame_times;
-  std::vector<FrameTime> frames;  // filled by the headless loop when `frame_times` is set
+  std::ofstream frames;  // the frame times' temporary file, written by the headless loop
 };
 
 std::string registered_list(const std::vector<int>& indices) {
@@ -169,13 +169,22 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   return p;
 }
 
-bool write_frame_times(OutputFile& file, const std::vector<FrameTime>& frames, std::ostream& err) {
-  std::ofstream out(file.write_path(), std::ios::binary | std::ios::trunc);
-  if (out) write_frame_times(out, frames);
-  out.close();
-  std::string problem = out ? file.commit() : std::string(std::strerror(errno));
+// Opens the frame times' file for the run and writes its header.
+bool start_frame_times(Prepared& p, std::ostream& err) {
+  p.frames.open(p.frame_times->write_path(), std::ios::binary | std::ios::trunc);
+  p.frames << kFrameTimesHeader << '\n';
+  if (p.frames) return true;
+  print_error(err, "cannot write the frame times " + p.frame_times->target().string() + ": " +
+                       std::strerror(errno));
+  return false;
+}
+
+bool finish_frame_times(Prepared& p, std::ostream& err) {
+  p.frames.close();
+  std::string problem = p.frames ? p.frame_times->commit() : "a write failed";
   if (problem.empty()) return true;
-  print_error(err, "cannot write the frame times " + file.target().string() + ": " + problem);
+  print_error(err,
+              "cannot write the frame times " + p.frame_times->target().string() + ": " + problem);
   return false;
 }
 
@@ -200,7 +209,7 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
     }
   }
   if (p.dump && !write_dump(*p.dump, dump_state(engine, game.dump_game), err)) code = 2;
-  if (p.frame_times && !write_frame_times(*p.frame_times, p.frames, err)) code = 2;
+  if (p.frame_times && !finish_frame_times(p, err)) code = 2;
   if (p.file_log) {
     if (const std::string problem = p.file_log->finish(); !problem.empty()) {
       print_error(err, "cannot write the log file " + p.file_log->path() + ": " + problem);
@@ -216,6 +225,7 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
     ScriptPlayer script(std::move(p.script));
     const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit};
     Autopilot autopilot;
+    if (p.frame_times && !start_frame_times(p, err)) return 2;
     return run_headless(engine, run, &script, err, o.autopilot ? &autopilot : nullptr,
                         p.frame_times ? &p.frames : nullptr);
   }

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
-#include <string>
 
 #include "engine/core/engine.h"
 #include "game/enemies/enemycontroller.h"
@@ -37,17 +36,11 @@ FrameTime frame_time(engine::Engine& engine, double micros) {
           scene.entity_count()};
 }
 
-void write_frame_times(std::ostream& out, const std::vector<FrameTime>& frames) {
-  out << kFrameTimesHeader << '\n';
-  std::string text;
-  text.reserve(frames.size() * 40);
+void write_frame_time(std::ostream& out, const FrameTime& f) {
   char line[96];
-  for (const FrameTime& f : frames) {
-    const int n = std::snprintf(line, sizeof line, "%lld %.6f %.2f %d %zu\n", f.frame, f.game_time,
-                                f.micros, f.zombies, f.entities);
-    text.append(line, static_cast<std::size_t>(n));
-  }
-  out << text;
+  const int n = std::snprintf(line, sizeof line, "%lld %.6f %.2f %d %zu\n", f.frame, f.game_time,
+                              f.micros, f.zombies, f.entities);
+  out.write(line, n);
 }
 
 }  // namespace app

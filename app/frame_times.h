@@ -1,11 +1,10 @@
 #pragma once
 // The cost of each headless frame's simulation (--frame-times): `engine.step` alone, timed on the
-// steady clock, with the zombies alive and the entities it left. The figures stay in memory
-// during the run and are written once it ends, so no writing lands inside a timed frame.
+// steady clock, with the zombies alive and the entities it left. Each frame's line is written
+// after its timed step, through the stream's buffer, so the run's memory stays flat.
 #include <cstddef>
 #include <iosfwd>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class Engine;
@@ -36,7 +35,7 @@ FrameTime frame_time(engine::Engine& engine, double micros);
 inline constexpr std::string_view kFrameTimesHeader =
     "# frame game_time_s step_us zombies entities";
 
-// The header, then one line a frame: columns separated by single spaces.
-void write_frame_times(std::ostream& out, const std::vector<FrameTime>& frames);
+// One frame's line: columns separated by single spaces, in the header's order.
+void write_frame_time(std::ostream& out, const FrameTime& f);
 
 }  // namespace app

@@ -17,20 +17,13 @@ namespace {
 // would land a frame late.
 constexpr double kTimeSlack = 1e-6;
 
-// Room kept for frame figures up front, so that a growing list is not copied mid-run: 30
-// minutes at 60 frames a second, or fewer when the run is shorter.
-constexpr double kReservedFrames = 30 * 60 * 60;
-
 }  // namespace
 
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
-                 std::ostream& err, Autopilot* autopilot, std::vector<FrameTime>* frame_times) {
+                 std::ostream& err, Autopilot* autopilot, std::ostream* frame_times) {
   const float dt = 1.0f / static_cast<float>(run.fps);
   const double frame = std::clamp(dt, 0.0f, engine::Time::kMaxFrame);
   const double stop = run.seconds.value_or(run.limit);
-  if (frame_times && frame > 0)
-    frame_times->reserve(
-        static_cast<std::size_t>(std::min(kReservedFrames, std::ceil(stop / frame) + 1)));
   while (!engine.scenes().quit_requested() && !platform::stop_signal &&
          engine.time().now + kTimeSlack < stop) {
     if (script) script->feed(engine, engine.time().now + frame + kTimeSlack, err);
@@ -40,7 +33,7 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
       continue;
     }
     const double micros = timed_step(engine, dt);
-    frame_times->push_back(frame_time(engine, micros));
+    write_frame_time(*frame_times, frame_time(engine, micros));
   }
   return engine.scenes().quit_requested().value_or(0);
 }

@@ -3,7 +3,6 @@
 // no sound.
 #include <iosfwd>
 #include <optional>
-#include <vector>
 
 namespace engine {
 class Engine;
@@ -13,7 +12,6 @@ namespace app {
 
 class Autopilot;
 class ScriptPlayer;
-struct FrameTime;
 
 struct HeadlessRun {
   int fps = 60;                   // each frame is 1/fps seconds of game time
@@ -23,9 +21,9 @@ struct HeadlessRun {
 
 // Steps `engine` until the game quits or the time is up, feeding `script` and then `autopilot`
 // (each if given) before each frame. With `frame_times`, each step alone is timed and the
-// frame's figures appended after it. Returns the game's quit code, or 0 when the time ran out.
+// frame's line written after it. Returns the game's quit code, or 0 when the time ran out.
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
                  std::ostream& err, Autopilot* autopilot = nullptr,
-                 std::vector<FrameTime>* frame_times = nullptr);
+                 std::ostream* frame_times = nullptr);
 
 }  // namespace app
