@@ -134,16 +134,10 @@ void PhysicsWorld::Impl::mark_subtree(const Entity& e, std::uint8_t what) {
   if (!(marks.root == e.id()) || marks.version != trees_version) {
     marks.root = e.id();
     marks.version = trees_version;
-    marks.colliders.clear();
-    marks.bodies.clear();
+    marks.slots.clear();
     return walk_subtree(e, what, &marks);
   }
-  std::size_t next_body = 0;
-  for (ColliderRec* c : marks.colliders)
-    if (c)
-      mark(*c);
-    else
-      mark(*marks.bodies[next_body++]);
+  for (std::uint32_t slot : marks.slots) mark_slot(slots[slot], what);
 }
 
 void PhysicsWorld::Impl::walk_subtree(const Entity& e, std::uint8_t what, RootMarks* record) {
@@ -152,21 +146,19 @@ void PhysicsWorld::Impl::walk_subtree(const Entity& e, std::uint8_t what, RootMa
     const Entity* x = walk.back();
     walk.pop_back();
     if (Slot* slot = find_slot(*x)) {
-      for (ColliderRec* c : slot->colliders) {
-        if (what & Entity::kHierarchyChanged) c->resolve_body = true;
-        mark(*c);
-        if (record) record->colliders.push_back(c);
-      }
-      if (slot->body) {
-        mark(*slot->body);
-        if (record) {
-          record->colliders.push_back(nullptr);
-          record->bodies.push_back(slot->body);
-        }
-      }
+      mark_slot(*slot, what);
+      if (record) record->slots.push_back(x->id().index);
     }
     walk.insert(walk.end(), x->children().begin(), x->children().end());
   }
+}
+
+void PhysicsWorld::Impl::mark_slot(Slot& slot, std::uint8_t what) {
+  for (ColliderRec* c : slot.colliders) {
+    if (what & Entity::kHierarchyChanged) c->resolve_body = true;
+    mark(*c);
+  }
+  if (slot.body) mark(*slot.body);
 }
 
 BodyRec* PhysicsWorld::Impl::nearest_body(const Entity& e) {

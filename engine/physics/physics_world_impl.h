@@ -42,10 +42,10 @@ struct PhysicsWorld::Impl {
   struct RootMarks {
     EntityId root;  // generation 0: unused
     std::uint32_t version = 0;
-    std::vector<physics_detail::ColliderRec*> colliders;  // nullptr: the next body instead
-    std::vector<physics_detail::BodyRec*> bodies;
+    std::vector<std::uint32_t> slots;  // the walk's slots with something in them, in its order
   };
   void walk_subtree(const Entity& e, std::uint8_t what, RootMarks* record);
+  void mark_slot(Slot& slot, std::uint8_t what);
   void trees_changed() { ++trees_version; }
   // The nearest registered body on `e` or an ancestor.
   physics_detail::BodyRec* nearest_body(const Entity& e);
