@@ -230,7 +230,8 @@ void Scene::run_frame(float dt) {
   flush_loads();
   for (auto& s : systems_) s->animate(dt);  // 9
   flush_loads();
-  destroy_due();  // 10
+  destroy_due();                            // 10
+  for (auto& s : systems_) s->frame_end();  // 10b
 }
 
 void Scene::destroy_due() {

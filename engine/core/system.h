@@ -21,6 +21,8 @@ class System {
   virtual void animate(float /*dt*/) {}
   // Phase 10, before `e` and its subtree are deleted.
   virtual void entity_destroyed(Entity& /*e*/) {}
+  // Phase 10b: the frame's work is done; catch up with what it changed.
+  virtual void frame_end() {}
 };
 
 }  // namespace engine

@@ -56,6 +56,10 @@ void PhysicsWorld::fixed_step(float step) {
   w.deliver();
 }
 
+void PhysicsWorld::frame_end() {
+  impl_->sync();
+}
+
 void PhysicsWorld::entity_destroyed(Entity& e) {
   // The whole subtree leaves now; its components' own goodbyes then find nothing to do.
   std::vector<Entity*> todo{&e};

@@ -81,6 +81,9 @@ class PhysicsWorld : public System {
 
   void fixed_step(float step) override;
   void entity_destroyed(Entity& e) override;
+  // Brings Bullet up to the frame's moves, so the frame that made them pays for them rather
+  // than whoever asks the world something next (an input handler, a tool between frames).
+  void frame_end() override;
 
   // Registration, called by the components; each does nothing for a component that is not in
   // this world (or, for add, already is).
