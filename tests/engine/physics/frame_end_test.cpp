@@ -2,6 +2,8 @@
 // and whoever asks the world something between frames finds nothing left to do.
 #include <btBulletCollisionCommon.h>
 
+#include <cmath>
+
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace {
