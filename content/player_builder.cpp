@@ -56,7 +56,7 @@ void add_animation(engine::Entity& e, game::karakterözellikleri& player) {
 engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
                            game::karakterözellikleri& k) {
   engine::Entity& camera = scene.create("fpsCamera", &player);
-  camera.layer = layers::kPlayer;
+  camera.set_layer(layers::kPlayer);
   camera.set_local_position({0, kEyeHeight, 0});
   camera.set_local_rotation(engine::Quat::euler({kStartPitch, 0, 0}));
   camera.add<engine::Camera>();
@@ -75,7 +75,7 @@ engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
 engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Entity& chunk) {
   engine::Entity& e = scene.create("Player");
   e.tag = "Player";
-  e.layer = layers::kPlayer;
+  e.set_layer(layers::kPlayer);
   // The road's surface is under the capsule's bottom; the player faces down the road (-Z), so
   // its right is world -X, the right of the view its camera shows.
   e.set_position({road::kRoadCenterX, road::kRoadSurfaceY + kCapsuleHeight / 2, kStartZ});

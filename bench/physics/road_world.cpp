@@ -23,12 +23,12 @@ C& add_collider(Entity& e, Vec3 center, bool trigger) {
 // A zombie as the game builds one: a kinematic body with body, head, two knees, a hand
 // trigger and a trigger volume ahead of it, each on its own child entity.
 void build_zombie(Entity& root) {
-  root.layer = kZombieLayer;
+  root.set_layer(kZombieLayer);
   root.add<engine::RigidBody>().is_kinematic = true;
   auto part = [&](const char* name, const char* tag, Vec3 at) -> Entity& {
     Entity& e = root.create_child(name);
     e.tag = tag;
-    e.layer = kZombieLayer;
+    e.set_layer(kZombieLayer);
     e.set_local_position(at);
     return e;
   };

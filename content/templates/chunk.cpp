@@ -113,7 +113,7 @@ engine::Entity& chunk_template(engine::Engine& engine) {
 engine::Entity& kenar_template(engine::Engine& engine) {
   return engine.templates().get_or_build("kenar", [](engine::Entity& root) {
     root.tag = "kenar";
-    root.layer = layers::kRoadZones;
+    root.set_layer(layers::kRoadZones);
     const Vec3 size{1, 3, kEdgeStretch - 0.2f};
     parts::box(root, {0, 1.5f, 0}, size, true);
     // The mark is only the stretch's far end, so the cleaner behind the player reaches it once

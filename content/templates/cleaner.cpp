@@ -13,7 +13,7 @@ namespace content {
 
 engine::Entity& add_cleaner(engine::Scene& scene, engine::Entity& player) {
   engine::Entity& cleaner = scene.create("yokedici");
-  cleaner.layer = layers::kSweeper;
+  cleaner.set_layer(layers::kSweeper);
   cleaner.set_position(player.position());
   parts::kinematic_body(cleaner);
   parts::box(cleaner, {0, 6, 30},

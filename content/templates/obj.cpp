@@ -16,7 +16,7 @@ constexpr float kGround = road::kRoadSurfaceY - kHeight;
 engine::Entity& obj_template(engine::Engine& engine) {
   return engine.templates().get_or_build("obj", [](engine::Entity& root) {
     root.tag = "yoget";
-    root.layer = layers::kItems;
+    root.set_layer(layers::kItems);
     parts::box(root, {0, kGround + 0.6f, 0}, {2.6f, 1.2f, 2.6f}, true);
     looks::debris(root, kGround);
   });

@@ -13,7 +13,7 @@ engine::Entity& child(engine::Entity& parent, std::string name, engine::Vec3 loc
   engine::Entity& e = parent.create_child(std::move(name));
   e.set_local_position(local);
   e.tag = std::move(tag);
-  e.layer = layer;
+  e.set_layer(layer);
   return e;
 }
 

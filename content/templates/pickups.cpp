@@ -26,7 +26,7 @@ constexpr Vec3 kSize{2.2f, 2.5f, 2.2f};
 engine::Entity& pickup(engine::Engine& engine, const Pickup& p) {
   return engine.templates().get_or_build(p.name, [&p](engine::Entity& root) {
     root.tag = p.tag;
-    root.layer = layers::kItems;
+    root.set_layer(layers::kItems);
     const float ground = road::kRoadSurfaceY - p.height;
     const Vec3 center{0, ground + kSize.y / 2, 0};
     parts::box(root, center, kSize, true);

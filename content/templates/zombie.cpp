@@ -60,7 +60,7 @@ void add_animation(engine::Entity& root) {
 engine::Entity& zombie_template(engine::Engine& engine) {
   return engine.templates().get_or_build("zombie", [](engine::Entity& root) {
     // The root senses the player in front of it; it must stop no shot and no zombie ray.
-    root.layer = layers::kIgnoreRaycast;
+    root.set_layer(layers::kIgnoreRaycast);
     parts::kinematic_body(root);
     parts::box(root, {0, 0, 1.8f}, {2.4f, 2.0f, 3.0f}, true);
 

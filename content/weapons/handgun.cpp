@@ -66,7 +66,7 @@ void add_knock_zone(engine::Entity& gun) {
 engine::Entity& add_handgun(engine::Entity& camera, const RunHud& hud) {
   engine::Entity& gun = weapon_parts::weapon(camera, "handgun");
   gun.tag = "tabanca";
-  gun.layer = layers::kDoorBump;
+  gun.set_layer(layers::kDoorBump);
   add_knock_zone(gun);
 
   auto& sound = gun.add<engine::AudioSource>();

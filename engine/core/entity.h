@@ -20,7 +20,13 @@ class Entity {
 
   std::string name;
   std::string tag;
-  int layer = 0;
+  // The physics layer of this entity's own colliders (not its children's).
+  int layer() const { return layer_; }
+  void set_layer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    note_change(kLayerChanged);
+  }
 
   EntityId id() const { return id_; }
   Scene& scene() const { return *scene_; }
@@ -136,6 +142,8 @@ class Entity {
   // parent or active flag changed. Either affects the entity's whole subtree.
   static constexpr std::uint8_t kTransformChanged = 1;
   static constexpr std::uint8_t kHierarchyChanged = 2;
+  // This entity's own layer changed; its subtree is not concerned.
+  static constexpr std::uint8_t kLayerChanged = 4;
 
  private:
   friend class Scene;
@@ -181,6 +189,7 @@ class Entity {
   Quat local_rotation_{};
   Vec3 local_scale_ = Vec3::one();
   std::uint8_t changes_ = 0;  // noted since the scene last handed this entity out
+  int layer_ = 0;
   mutable std::uint8_t cached_ = 0;
   mutable bool active_in_hierarchy_ = true;
   mutable Vec3 world_position_{};

@@ -50,7 +50,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
                                                                  Entity* parent) -> Entity& {
     Entity& dst = create(src.name, parent);
     dst.tag = src.tag;
-    dst.layer = src.layer;
+    dst.layer_ = src.layer_;
     dst.active_ = src.active_;
     dst.local_position_ = src.local_position_;
     dst.local_rotation_ = src.local_rotation_;

@@ -45,8 +45,9 @@ class Scene {
   // True if `e` or one of its ancestors is removed at the end of this frame.
   bool removal_due(const Entity& e) const;
 
-  // Hands every live entity whose transform, parent or active flag changed since the last call
-  // to `f(entity, what)` (bits Entity::kTransformChanged, kHierarchyChanged), then forgets them.
+  // Hands every live entity whose transform, parent, active flag or layer changed since the last
+  // call to `f(entity, what)` (bits Entity::kTransformChanged, kHierarchyChanged, kLayerChanged),
+  // then forgets them.
   // The physics world keeps its colliders in step with their entities through it.
   template <class F>
   void take_changed(F&& f) {

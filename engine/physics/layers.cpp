@@ -26,7 +26,8 @@ int Layers::index_of(std::string_view name) const {
 }
 
 void Layers::set_collides(int a, int b, bool on) {
-  if (!valid(a) || !valid(b)) return;
+  if (!valid(a) || !valid(b) || collides(a, b) == on) return;
+  ++version_;
   if (on) {
     matrix_[a] |= layer_bit(b);
     matrix_[b] |= layer_bit(a);

@@ -37,12 +37,16 @@ class Layers {
   LayerMask collision_mask(int layer) const { return matrix_[layer]; }
   // Sets both directions at once; indices out of 0..31 are ignored.
   void set_collides(int a, int b, bool on);
+  // Counts the changes to the matrix, so that the physics world can tell it must look again at
+  // pairs it turned away.
+  std::uint32_t version() const { return version_; }
   // Layers that ray casts see when the caller gives no mask: all but the ignore-ray layer.
   LayerMask default_ray_mask = kAllLayers & ~layer_bit(layer::kIgnoreRaycast);
 
  private:
   std::array<std::string, 32> names_;
   std::array<LayerMask, 32> matrix_;
+  std::uint32_t version_ = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine::physics_detail {
 
 int layer_of(const Entity& e) {
-  return e.layer >= 0 && e.layer < 32 ? e.layer : 0;
+  return e.layer() >= 0 && e.layer() < 32 ? e.layer() : 0;
 }
 
 namespace {
@@ -65,8 +65,8 @@ bool pair_responds(const btCollisionObject& a, const btCollisionObject& b) {
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  return pair_allowed(*static_cast<btCollisionObject*>(a->m_clientObject),
-                      *static_cast<btCollisionObject*>(b->m_clientObject));
+  return pair_wanted(*static_cast<btCollisionObject*>(a->m_clientObject),
+                     *static_cast<btCollisionObject*>(b->m_clientObject), layers_);
 }
 
 bool PairDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {

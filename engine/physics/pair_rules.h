@@ -26,9 +26,15 @@ bool pair_wanted(const btCollisionObject& a, const btCollisionObject& b, const L
 // True when one side is a dynamic body: only those pairs push.
 bool pair_responds(const btCollisionObject& a, const btCollisionObject& b);
 
+// Turns pairs away as soon as they meet. The world shows each collider to the broadphase again
+// when its layer or the matrix changes, so a pair turned away then is found again.
 class PairFilter : public btOverlapFilterCallback {
  public:
+  explicit PairFilter(const Layers& layers) : layers_(layers) {}
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+ private:
+  const Layers& layers_;
 };
 
 class PairDispatcher : public btCollisionDispatcher {

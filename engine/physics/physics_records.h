@@ -39,6 +39,7 @@ struct ColliderRec {
   bool rebuild_shape = true;
   bool resolve_body = true;  // find the owning body again
   bool rejoin = false;       // take the object out and put it back: the pair rules changed
+  bool refilter = false;     // show it to the broadphase afresh: its layer changed
   Vec3 built_scale{};        // the entity scale the shape was built for
   btTransform in_body;       // pose relative to a dynamic body, as its compound holds it
   mutable std::uint32_t query_stamp = 0;  // de-duplicates overlap results

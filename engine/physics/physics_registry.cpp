@@ -15,7 +15,9 @@ PhysicsWorld::Impl::Impl(Scene& s, const Layers& l)
     : scene(s),
       layers(l),
       dispatcher(&config, l),
-      world(&dispatcher, &broadphase, &solver, &config) {
+      filter(l),
+      world(&dispatcher, &broadphase, &solver, &config),
+      layers_version(l.version()) {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   // Kinematic bodies creep a few centimetres a step; boxes stretched ahead of a moving collider let
   // it go many steps before the broadphase has to re-insert it.
@@ -150,6 +152,33 @@ void PhysicsWorld::Impl::walk_subtree(const Entity& e, std::uint8_t what, RootMa
       if (record) record->slots.push_back(x->id().index);
     }
     walk.insert(walk.end(), x->children().begin(), x->children().end());
+  }
+}
+
+void PhysicsWorld::Impl::layer_changed(const Entity& e) {
+  Slot* slot = find_slot(e);
+  if (!slot) return;
+  for (ColliderRec* c : slot->colliders) {
+    c->refilter = true;
+    mark(*c);
+    // A dynamic body meets others by the layers of its solids.
+    if (c->body && c->body->dynamic) {
+      c->body->rebuild_compound = true;
+      mark(*c->body);
+    }
+  }
+}
+
+void PhysicsWorld::Impl::refilter_all() {
+  for (auto& c : colliders) {
+    if (!c->in_world) continue;
+    c->refilter = true;
+    mark(*c);
+  }
+  for (auto& b : bodies) {
+    if (!b->in_world) continue;
+    world.refreshBroadphaseProxy(b->sim.get());
+    world.updateSingleAabb(b->sim.get());
   }
 }
 

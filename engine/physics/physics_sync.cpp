@@ -2,6 +2,7 @@
 // changed, so a sync touches only colliders below those entities and costs next to nothing
 // when nothing moved: queries can sync before every call.
 #include <cmath>
+#include <utility>
 
 #include "engine/core/scene.h"
 #include "engine/physics/bullet_math.h"
@@ -32,7 +33,14 @@ bool nearly_same(const btTransform& a, const btTransform& b) {
 
 void PhysicsWorld::Impl::sync() {
   if (scene.take_parent_changes()) trees_changed();
-  scene.take_changed([this](const Entity& e, std::uint8_t what) { mark_subtree(e, what); });
+  if (layers.version() != layers_version) {
+    layers_version = layers.version();
+    refilter_all();
+  }
+  scene.take_changed([this](const Entity& e, std::uint8_t what) {
+    if (what & Entity::kLayerChanged) layer_changed(e);
+    if (what & ~Entity::kLayerChanged) mark_subtree(e, what);
+  });
   if (dirty_bodies.empty() && dirty_colliders.empty()) return;
   // A body that turned kinematic or dynamic changes the rules for all its colliders.
   for (std::size_t i = 0; i < dirty_bodies.size(); ++i) {
@@ -69,6 +77,7 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
     rec.resolve_body = false;
     set_owner(rec, nearest_body(c.entity()));
   }
+  const bool refilter = std::exchange(rec.refilter, false);
   Vec3 scale = physics_detail::collider_scale(c);
   bool takes_part =
       c.enabled() && c.entity().active_in_hierarchy() && physics_detail::has_volume(c, scale);
@@ -92,10 +101,13 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
     }
   }
   rec.object.setWorldTransform(physics_detail::world_pose(c));
-  if (rec.in_world)
+  if (rec.in_world) {
+    // A fresh proxy meets everything it overlaps again, under the layers as they are now.
+    if (refilter) world.refreshBroadphaseProxy(&rec.object);
     world.updateSingleAabb(&rec.object);
-  else
+  } else {
     put_in(rec);
+  }
   if (dynamic_owner(rec) && !rec.body->rebuild_compound) {
     const Entity& be = rec.body->body->entity();
     btTransform in_body = physics_detail::pose(be.position(), be.rotation())

@@ -36,6 +36,10 @@ struct PhysicsWorld::Impl {
   void mark(physics_detail::BodyRec& rec);
   // Marks everything under `e` (itself included) for the next sync.
   void mark_subtree(const Entity& e, std::uint8_t what);
+  // The broadphase turns pairs away by layer as they meet; these show colliders to it afresh
+  // when that answer may have changed: `e`'s own colliders, or every object in the world.
+  void layer_changed(const Entity& e);
+  void refilter_all();
   // What a move of a root marks, in the order a walk of its subtree would mark it. Moving roots
   // (zombies, the player) are the common case, and their trees rarely change, so the walk is
   // kept until any tree or any registration changes.
@@ -94,6 +98,7 @@ struct PhysicsWorld::Impl {
   std::vector<const Entity*> walk;    // reused by mark_subtree
   std::vector<RootMarks> root_marks;  // by entity slot index
   std::uint32_t trees_version = 1;
+  std::uint32_t layers_version = 0;  // the matrix's version the broadphase's pairs follow
   std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders;
   std::vector<std::unique_ptr<physics_detail::ColliderRec>> graveyard;  // see ColliderRec::dead
   std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies;

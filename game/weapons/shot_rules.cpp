@@ -68,7 +68,7 @@ std::optional<engine::RayHit> cast(const engine::Component& weapon, const engine
   engine::PhysicsWorld& world = engine::physics(weapon);
   // The shooter's own layer (the player's body) never stops its shot.
   const engine::LayerMask mask =
-      world.layers().default_ray_mask & ~engine::layer_bit(cam.entity().layer);
+      world.layers().default_ray_mask & ~engine::layer_bit(cam.entity().layer());
   return world.raycast(ray, static_cast<float>(range), mask);
 }
 

@@ -47,7 +47,7 @@ struct RunScene : testing::Test {
 TEST_F(RunScene, StartsWithThePlayerFacingDownTheRoadBetweenTwoChunks) {
   engine::Entity& e = player->entity();
   EXPECT_EQ(e.tag, "Player");
-  EXPECT_EQ(e.layer, content::layers::kPlayer);
+  EXPECT_EQ(e.layer(), content::layers::kPlayer);
   EXPECT_NEAR(e.right().x, -1, 1e-5f);
   EXPECT_NEAR(e.forward().z, -1, 1e-5f);
   ASSERT_TRUE(player->fpsCamera);

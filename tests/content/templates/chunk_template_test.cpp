@@ -87,11 +87,11 @@ TEST_F(ChunkTemplate, TheMarkersSpanTheRoadSurface) {
 
 TEST_F(ChunkTemplate, NothingOfTheChunkOccupiesAPlaceForTheSpawner) {
   for (const auto& b : testing_support::boxes(t, {}))
-    EXPECT_EQ(content::layers::kSpawnMask & engine::layer_bit(b.entity->layer), 0u)
+    EXPECT_EQ(content::layers::kSpawnMask & engine::layer_bit(b.entity->layer()), 0u)
         << b.entity->name;
   // Nor do the edges the chunk places when it starts.
   for (const auto& b : testing_support::boxes(content::kenar_template(w.engine), {}))
-    EXPECT_EQ(content::layers::kSpawnMask & engine::layer_bit(b.entity->layer), 0u)
+    EXPECT_EQ(content::layers::kSpawnMask & engine::layer_bit(b.entity->layer()), 0u)
         << b.entity->name;
 }
 

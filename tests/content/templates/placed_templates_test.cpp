@@ -69,7 +69,7 @@ TEST_F(PlacedTemplates, PickUpsAreTriggersOnTheirRootCarryingTheirTag) {
       auto* c = t.get<engine::BoxCollider>();
       ASSERT_NE(c, nullptr) << name;
       EXPECT_TRUE(c->is_trigger()) << name;
-      EXPECT_EQ(t.layer, content::layers::kItems);
+      EXPECT_EQ(t.layer(), content::layers::kItems);
     }
   }
 }
@@ -135,7 +135,7 @@ TEST_F(PlacedTemplates, EveryPlacedTemplateCanBeRemovedBehindThePlayer) {
   content::layers::configure(game_layers);
   auto removable = [&](engine::Entity& t) {
     for (const auto& b : boxes(t, {}))
-      if (game_layers.collides(content::layers::kSweeper, b.entity->layer) &&
+      if (game_layers.collides(content::layers::kSweeper, b.entity->layer()) &&
           (b.entity->tag == "handgunammopack" || b.entity->tag == "yoget" ||
            b.entity->tag == "engel"))
         return true;

@@ -60,7 +60,7 @@ struct RunRig {
     content::setup_layers(w.scene());
     player = &w.scene().create("Player");
     player->tag = "Player";
-    player->layer = content::layers::kPlayer;
+    player->set_layer(content::layers::kPlayer);
     player->set_position({content::road::kRoadCenterX + dx, content::road::kRoadSurfaceY + 1, z});
     player->set_rotation(engine::Quat::axis_angle(engine::Vec3::up(), 180));
     body = &player->add<engine::RigidBody>();

@@ -39,8 +39,8 @@ TEST_F(ZombieTemplate, TheRootWalksSensesAndSoundsOnTheIgnoreRayLayer) {
   auto* sense = t.get<engine::Collider>();
   ASSERT_NE(sense, nullptr);
   EXPECT_TRUE(sense->is_trigger());
-  EXPECT_EQ(t.layer, engine::layer::kIgnoreRaycast);
-  EXPECT_FALSE(ray_sees(t.layer));
+  EXPECT_EQ(t.layer(), engine::layer::kIgnoreRaycast);
+  EXPECT_FALSE(ray_sees(t.layer()));
   EXPECT_EQ(t.rotation(), engine::Quat::identity()) << "faces +Z";
   EXPECT_FALSE(zombie.kapi);
 }
@@ -56,8 +56,8 @@ TEST_F(ZombieTemplate, HitZonesAreStruckByRaysAndTheHandIsNot) {
     ASSERT_NE(e, nullptr) << z.name;
     EXPECT_EQ(e->tag, z.tag);
     EXPECT_NE(e->get<engine::Collider>(), nullptr) << z.name;
-    EXPECT_TRUE(ray_sees(e->layer)) << z.name;
-    EXPECT_TRUE(spawner_sees(e->layer)) << z.name;
+    EXPECT_TRUE(ray_sees(e->layer())) << z.name;
+    EXPECT_TRUE(spawner_sees(e->layer())) << z.name;
   }
   EXPECT_EQ(zombie.head.get(), t.find("kafa"));
   EXPECT_EQ(zombie.diz.get(), t.find("diz"));
@@ -68,7 +68,7 @@ TEST_F(ZombieTemplate, HitZonesAreStruckByRaysAndTheHandIsNot) {
   auto* capsule = hand.get<engine::CapsuleCollider>();
   ASSERT_NE(capsule, nullptr);
   EXPECT_TRUE(capsule->is_trigger());
-  EXPECT_FALSE(ray_sees(hand.layer));
+  EXPECT_FALSE(ray_sees(hand.layer()));
 }
 
 TEST_F(ZombieTemplate, EffectsAreInactiveUntilAHit) {

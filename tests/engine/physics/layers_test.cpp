@@ -37,11 +37,11 @@ TEST(Layers, TheMatrixIsSymmetricAndStartsAllOn) {
 
 TEST_F(PhysicsTest, LayersThatDoNotCollideGiveNoNotificationsEvenWhenChangedLater) {
   Entity& zone = make("zone", {0, 0, 0});
-  zone.layer = 5;
+  zone.set_layer(5);
   box(zone, {2, 2, 2}, true);
   record(zone);
   Entity& zombie = make("zombie", {0, 0, 0});
-  zombie.layer = 8;
+  zombie.set_layer(8);
   body(zombie, true);
   sphere(zombie, 0.5f);
   physics->layers().set_collides(5, 8, false);
@@ -53,6 +53,54 @@ TEST_F(PhysicsTest, LayersThatDoNotCollideGiveNoNotificationsEvenWhenChangedLate
   physics->layers().set_collides(5, 8, false);
   step();
   EXPECT_EQ(take_log(), std::vector<std::string>{"zone: trigger exit zombie"});
+}
+
+// The broadphase turns pairs away by layer when they first meet; a layer set during the run must
+// still count from the next step, whichever side changes and even if neither moves again.
+TEST_F(PhysicsTest, ALayerSetDuringTheRunCountsFromTheNextStep) {
+  struct Case {
+    const char* name;
+    int zone_layer, zombie_layer;
+    bool change_zone;  // else the zombie changes
+    int new_layer;
+    std::vector<std::string> before, after;
+  };
+  const std::vector<std::string> none;
+  const std::vector<std::string> enter{"zone: trigger enter zombie"};
+  const std::vector<std::string> stay{"zone: trigger stay zombie"};
+  const std::vector<std::string> exit{"zone: trigger exit zombie"};
+  const Case cases[] = {
+      {"the still zombie moves to a layer the zone meets", 5, 8, false, 9, none, enter},
+      {"the static zone moves to a layer the zombie meets", 5, 8, true, 9, none, enter},
+      {"the zombie leaves for a layer the zone does not meet", 5, 9, false, 8, stay, exit},
+      {"a touch that the new layer keeps goes on", 9, 5, true, 6, stay, stay},
+  };
+  physics->layers().set_collides(5, 8, false);
+  physics->layers().set_collides(6, 8, false);
+  float x = 0;  // each case on a spot of its own
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 20;
+    Entity& zone = make("zone", {x, 0, 0});
+    zone.set_layer(c.zone_layer);
+    box(zone, {2, 2, 2}, true);
+    record(zone);
+    Entity& zombie = make("zombie", {x, 0, 0});
+    zombie.set_layer(c.zombie_layer);
+    body(zombie, true);
+    sphere(zombie, 0.5f);
+    step(2);
+    take_log();
+    step();
+    EXPECT_EQ(take_log(), c.before);
+    (c.change_zone ? zone : zombie).set_layer(c.new_layer);
+    step();
+    EXPECT_EQ(take_log(), c.after);
+    world.scene().destroy(zone);
+    world.scene().destroy(zombie);
+    step();
+    take_log();
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class Queries : public PhysicsTest {
  protected:
   Entity& crate(const std::string& name, Vec3 at, int layer = 0, bool trigger = false) {
     Entity& e = make(name, at);
-    e.layer = layer;
+    e.set_layer(layer);
     box(e, {1, 1, 1}, trigger);
     return e;
   }

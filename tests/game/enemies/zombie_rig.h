@@ -40,7 +40,7 @@ struct ZombieRig {
     zombie->soldiz = part("soldiz", "soldiz", {-0.2f, -0.6f, 0});
     zombie->sagel = part("sagel", "sagel", {0.3f, 0.3f, 0.4f});
     // The hand stops no ray, as in the game.
-    zombie->sagel->layer = engine::layer::kIgnoreRaycast;
+    zombie->sagel->set_layer(engine::layer::kIgnoreRaycast);
     hand = &zombie->sagel->add<engine::CapsuleCollider>();
     hand->set_radius(0.15f);
     hand->set_height(0.8f);

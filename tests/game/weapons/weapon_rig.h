@@ -76,7 +76,7 @@ struct WeaponRig {
 
     add_player(s);
     camera = &player_entity->create_child("fpsCamera");
-    camera->layer = kPlayerLayer;
+    camera->set_layer(kPlayerLayer);
     camera->add<engine::Camera>();
     player->fpsCamera = camera;
 
@@ -93,7 +93,7 @@ struct WeaponRig {
   void add_player(engine::Scene& s) {
     player_entity = &s.create("Player");
     player_entity->tag = "Player";
-    player_entity->layer = kPlayerLayer;
+    player_entity->set_layer(kPlayerLayer);
     player_entity->set_local_rotation(engine::Quat::axis_angle(engine::Vec3::up(), 180));
     body = &player_entity->add<engine::RigidBody>();
     body->use_gravity = false;
@@ -128,7 +128,7 @@ struct WeaponRig {
   // The weapon's own controller and sound, as the scene gives them.
   engine::Entity& weapon_entity(const std::string& name) {
     engine::Entity& e = camera->create_child(name);
-    e.layer = kPlayerLayer;
+    e.set_layer(kPlayerLayer);
     e.add<engine::AnimController>();
     e.add<engine::AudioSource>().clip = name + "_shot";
     return e;
@@ -242,7 +242,7 @@ struct WeaponRig {
     auto part = [&](const char* name, const char* tag, engine::Vec3 at) {
       engine::Entity& e = root.create_child(name);
       e.tag = tag;
-      e.layer = 9;
+      e.set_layer(9);
       e.set_local_position(at);
       e.add<engine::BoxCollider>().set_size({0.4f, 0.4f, 0.4f});
       return &e;
@@ -256,7 +256,7 @@ struct WeaponRig {
     c->soldiz = part("soldiz", "soldiz", at("soldiz", 3));
     c->sagel = &root.create_child("sagel");
     c->sagel->add<engine::CapsuleCollider>().set_trigger(true);
-    c->sagel->layer = engine::layer::kIgnoreRaycast;
+    c->sagel->set_layer(engine::layer::kIgnoreRaycast);
     for (auto* field : {&c->headshot, &c->headshotkan, &c->dizevurmapartc, &c->kan,
                         &c->soldizevurmapartc, &c->solkan})
       *field = hidden(root, "effect");

@@ -55,7 +55,7 @@ struct Fill : testing::Test {
   // A template with a small solid box, so its copies occupy their place for later fills.
   engine::Entity& item(const std::string& name) {
     return w.engine.templates().get_or_build(name, [](engine::Entity& root) {
-      root.layer = kSolid;
+      root.set_layer(kSolid);
       root.add<engine::BoxCollider>();
     });
   }
@@ -262,7 +262,7 @@ TEST_F(Fill, AMaskThatSeesTheGroundMakesEveryPlaceOccupied) {
     TestWorld t;
     engine::PhysicsWorld::install(t.engine);
     engine::Entity& ground = t.scene().create("yol");
-    ground.layer = 6;
+    ground.set_layer(6);
     auto& box = ground.add<engine::BoxCollider>();
     box.set_size({100, 2, 2000});
     box.set_center({0, -2, -450});
