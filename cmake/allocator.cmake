@@ -1,7 +1,7 @@
-# The programs' allocator. jemalloc keeps a run's frames as quick in its thirtieth minute as in
-# its first: with glibc's malloc, every zombie copied among the kept chunks' leftovers lands
-# farther from the rest, and the frame grows dearer with the heap. The sanitizers bring their
-# own allocator, so they build without it.
+# The programs' allocator. With glibc's malloc a run's frame grows dearer as the heap grows: the
+# zombies copied among the kept chunks' leftovers land ever farther apart. jemalloc makes the
+# frame and its copies cheaper and grows far less. The sanitizers bring their own allocator, so
+# they build without it.
 add_library(zr_allocator INTERFACE)
 if(ZR_JEMALLOC AND NOT ZR_SANITIZE)
   find_package(PkgConfig REQUIRED)
