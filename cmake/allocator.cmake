@@ -1,7 +1,6 @@
-# The programs' allocator. With glibc's malloc a run's frame grows dearer as the heap grows: the
-# zombies copied among the kept chunks' leftovers land ever farther apart. jemalloc makes the
-# frame and its copies cheaper and grows far less. The sanitizers bring their own allocator, so
-# they build without it.
+# The programs' allocator. A chunk fill makes thousands of small objects in one frame, and a
+# steady frame makes and frees a zombie's worth of them; jemalloc does both for a few per cent
+# less than glibc's malloc. The sanitizers bring their own allocator, so they build without it.
 add_library(zr_allocator INTERFACE)
 if(ZR_JEMALLOC AND NOT ZR_SANITIZE)
   find_package(PkgConfig REQUIRED)
