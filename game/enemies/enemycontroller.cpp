@@ -80,6 +80,11 @@ bool enemycontroller::player_may_be_within(engine::Vec3 from, float reach) {
     for (auto* k : scene().all<karakterözellikleri>())
       if (k->entity().tag == "Player") player = k->entity();
     if (!player) return true;
+    player_components_seen = 0;
+  }
+  // Components are never removed, so a change in their number is a collider perhaps added.
+  if (player->components().size() != player_components_seen) {
+    player_components_seen = player->components().size();
     player_colliders.clear();
     for (const auto& c : player->components())
       if (auto* collider = dynamic_cast<engine::Collider*>(c.get()))
@@ -87,6 +92,7 @@ bool enemycontroller::player_may_be_within(engine::Vec3 from, float reach) {
   }
   constexpr float kSlack = 0.01f;  // for the rounding of the distance
   for (const auto& c : player_colliders) {
+    if (!c->enabled()) continue;  // no ray strikes it
     const engine::Collider::Bounds b = c->world_bounds();
     if (engine::length(b.center - from) <= reach + b.radius + kSlack) return true;
   }

@@ -38,6 +38,7 @@ class enemycontroller : public engine::ComponentOf<enemycontroller> {
   // The player's entity and its colliders, found at the first look (see player_may_be_within).
   engine::Ref<engine::Entity> player;
   std::vector<engine::Ref<engine::Collider>> player_colliders;
+  std::size_t player_components_seen = 0;
 
  public:
   float enemycurrenthp = 0;

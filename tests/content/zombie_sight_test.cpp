@@ -5,6 +5,7 @@
 
 #include "content/templates.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/player/karakterozellikleri.h"
 #include "tests/content/run_world.h"
@@ -45,6 +46,29 @@ TEST(ZombieSight, SeesThePlayerExactlyWhenItsRayWouldStrikeThePlayer) {
     w.step();
   }
   EXPECT_GT(seen, 0);
+}
+
+// A collider the player gets during the run widens what far zombies must look for.
+TEST(ZombieSight, AColliderAddedToThePlayerLaterIsLookedForToo) {
+  RunWorld w;
+  w.register_bare_road(kBareRoad);
+  ASSERT_TRUE(w.engine.load_scene(kBareRoad));
+  w.step();
+  engine::Entity& player = w.scene().all<game::karakterözellikleri>()[0]->entity();
+  const engine::PhysicsWorld& physics = *engine::PhysicsWorld::of(w.scene());
+  const engine::Vec3 p = player.position();
+  constexpr float kAhead = 45;  // beyond the reach of the player's own body
+  engine::Entity& zombie =
+      w.scene().instantiate(content::zombie_template(w.engine), {p.x, 0, p.z - kAhead});
+  w.step(2);  // the zombie has looked once and learnt the player's colliders
+  auto& aura = player.add<engine::SphereCollider>();
+  aura.set_radius(20);
+  aura.set_trigger(true);
+  const int before = w.log.count("carptımk");
+  w.step();
+  const auto hit = physics.raycast({zombie.position(), zombie.forward()}, kSight);
+  ASSERT_TRUE(hit && hit->entity == &player);
+  EXPECT_GT(w.log.count("carptımk"), before);
 }
 
 }  // namespace
