@@ -45,6 +45,16 @@ void report(benchmark::State& state, std::vector<double> samples, const char* pr
   state.counters[std::string(prefix) + "_max_us"] = samples.back() * 1e6;
 }
 
+// Times `work` as one iteration of a manual-time benchmark and keeps the figure for report().
+template <class Work>
+void time_iteration(benchmark::State& state, std::vector<double>& samples, Work&& work) {
+  const auto start = Clock::now();
+  work();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.SetIterationTime(seconds);
+  samples.push_back(seconds);
+}
+
 // One changing set a frame, with the frame's other work (a sleep) in between, so the writer is
 // caught at every stage of its commit.
 void BM_SetFrameCost(benchmark::State& state) {
@@ -54,11 +64,7 @@ void BM_SetFrameCost(benchmark::State& state) {
   std::vector<double> samples;
   std::int32_t juice = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    store->set_int("totalbeyinSivisi", ++juice);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    samples.push_back(seconds);
+    time_iteration(state, samples, [&] { store->set_int("totalbeyinSivisi", ++juice); });
     std::this_thread::sleep_for(std::chrono::microseconds(1500));
   }
   store->flush();
@@ -84,17 +90,15 @@ void BM_TimeToDurable(benchmark::State& state) {
   std::int32_t score = 0;
   for (auto _ : state) {
     ++score;
-    const auto start = Clock::now();
-    store->set_int("highscore", score);
-    int seen = -1;
-    while (seen != score) {
-      if (sqlite3_step(read) == SQLITE_ROW) seen = sqlite3_column_int(read, 0);
-      sqlite3_reset(read);
-      if (seen != score) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    samples.push_back(seconds);
+    time_iteration(state, samples, [&] {
+      store->set_int("highscore", score);
+      int seen = -1;
+      while (seen != score) {
+        if (sqlite3_step(read) == SQLITE_ROW) seen = sqlite3_column_int(read, 0);
+        sqlite3_reset(read);
+        if (seen != score) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      }
+    });
   }
   sqlite3_finalize(read);
   sqlite3_close(reader);
@@ -120,13 +124,11 @@ void BM_DurableCommitOnTheCallingThread(benchmark::State& state) {
   std::vector<double> samples;
   int juice = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    sqlite3_bind_int(upsert, 1, ++juice);
-    sqlite3_step(upsert);
-    sqlite3_reset(upsert);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    samples.push_back(seconds);
+    time_iteration(state, samples, [&] {
+      sqlite3_bind_int(upsert, 1, ++juice);
+      sqlite3_step(upsert);
+      sqlite3_reset(upsert);
+    });
   }
   sqlite3_finalize(upsert);
   sqlite3_close(db);
