@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <atomic>
+
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 
@@ -55,6 +57,11 @@ void Component::stop_routine(RoutineId id) {
 }
 
 namespace detail {
+std::size_t next_component_class() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 EntityId entity_id_of(const Component& c, std::uint32_t& index) {
   index = c.index_in_entity();
   return c.entity().id();

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component: the hooks the engine calls and the services a component reaches
 // through its scene. Fields of concrete components are public members set by scene builders.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "engine/time/routine.h"
 
 namespace engine {
+
+namespace detail {
+// Numbers the component classes as they are first met, from 0.
+std::size_t next_component_class();
+}  // namespace detail
 
 class Entity;
 class Scene;
@@ -51,6 +57,9 @@ class Component {
   // False for a component without a frame tick of its own, which the scene then never visits
   // in the tick phase; implemented by ComponentOf<T>.
   virtual bool has_frame_tick() const { return true; }
+  // A small number naming the object's concrete class, the same for all its objects, so that the
+  // scene files a new object without hashing its type's name; implemented by ComponentOf<T>.
+  virtual std::size_t class_number() const = 0;
 
   // Where the component lives; only valid once it is attached (always, for game code).
   Entity& entity() const { return *entity_; }
@@ -115,6 +124,10 @@ class ComponentOf : public Base {
   // `&T::update` names Component's own (empty) tick unless T or a base between overrides it.
   bool has_frame_tick() const override {
     return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+  }
+  std::size_t class_number() const override {
+    static const std::size_t number = detail::next_component_class();
+    return number;
   }
 };
 

@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+std::size_t subtree_size(const Entity& e) {
+  std::size_t n = 1;
+  for (const Entity* child : e.children()) n += subtree_size(*child);
+  return n;
+}
+
+}  // namespace
+
 Scene::Scene(Engine& engine, bool runs)
     : engine_(engine), runs_(runs), calls_(engine.time()), routines_(engine.time()) {}
 
@@ -43,11 +53,13 @@ Entity& Scene::create(std::string name, Entity* parent) {
 
 Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
   const std::size_t first_load = to_load_.size();
+  const std::size_t size = subtree_size(templ);
   // First the tree of entities, so that every handle into the template has somewhere to go...
   detail::RemapTable remap;
+  remap.reserve(size);
   std::vector<std::pair<const Entity*, Entity*>> pairs;
-  std::function<Entity&(const Entity&, Entity*)> copy_tree = [&](const Entity& src,
-                                                                 Entity* parent) -> Entity& {
+  pairs.reserve(size);
+  auto copy_tree = [&](auto& self, const Entity& src, Entity* parent) -> Entity& {
     Entity& dst = create(src.name, parent);
     dst.tag = src.tag;
     dst.layer_ = src.layer_;
@@ -56,20 +68,23 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
     dst.local_rotation_ = src.local_rotation_;
     dst.local_scale_ = src.local_scale_;
     dst.forget_cached(Entity::kAllCached);
+    dst.children_.reserve(src.children_.size());
     remap[src.id().index] = {src.id(), dst.id()};
     pairs.emplace_back(&src, &dst);
-    for (Entity* child : src.children_) copy_tree(*child, &dst);
+    for (Entity* child : src.children_) self(self, *child, &dst);
     return dst;
   };
-  Entity& root = copy_tree(templ, nullptr);
+  Entity& root = copy_tree(copy_tree, templ, nullptr);
   root.local_position_ = position;
   root.local_rotation_ = rotation.normalized();
   root.forget_cached(Entity::kAllCached);
 
   // ...then the components, with handles remapped as they are copied.
   detail::active_remap() = &remap;
-  for (auto [src, dst] : pairs)
+  for (auto [src, dst] : pairs) {
+    dst->components_.reserve(src->components_.size());
     for (auto& c : src->components_) dst->attach(c->clone());
+  }
   detail::active_remap() = nullptr;
 
   // Only the copy loads now: components a builder made before it may still await their fields.
@@ -137,12 +152,16 @@ void Scene::component_added(Component* c) {
   components_.push_back(c);
   if (c->has_frame_tick()) ticking_.push_back(c);
   to_load_.push_back(c);
-  auto [it, fresh] = lists_by_class_.try_emplace(std::type_index(typeid(*c)));
-  if (fresh)
+  const std::size_t number = c->class_number();
+  if (number >= lists_by_class_.size()) lists_by_class_.resize(number + 1);
+  ClassLists& lists = lists_by_class_[number];
+  if (!lists.known) {
+    lists.known = true;
     for (auto& [type, index] : by_type_)
       if (void* p = index.cast(c))
-        it->second.push_back({&index, static_cast<char*>(p) - reinterpret_cast<char*>(c)});
-  for (const ListEntry& entry : it->second)
+        lists.entries.push_back({&index, static_cast<char*>(p) - reinterpret_cast<char*>(c)});
+  }
+  for (const ListEntry& entry : lists.entries)
     entry.index->list.emplace_back(c, reinterpret_cast<char*>(c) + entry.offset);
 }
 

@@ -149,7 +149,11 @@ class Scene {
     TypeIndex* index;
     std::ptrdiff_t offset;  // from the Component to its T
   };
-  mutable std::unordered_map<std::type_index, std::vector<ListEntry>> lists_by_class_;
+  struct ClassLists {
+    bool known = false;
+    std::vector<ListEntry> entries;
+  };
+  mutable std::vector<ClassLists> lists_by_class_;  // by Component::class_number()
   std::vector<Component*> to_load_;
   std::vector<Component*> to_start_;
   // How many at the front of to_start_ wait on inactive entities and stay waiting until
