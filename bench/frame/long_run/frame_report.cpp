@@ -39,22 +39,20 @@ FrameReport make_report(const std::vector<FrameSample>& frames, int first_frames
   r.frames = static_cast<int>(frames.size());
   r.game_seconds = frames.empty() ? 0 : frames.back().game_time;
   r.window_seconds = std::min(window_seconds, r.game_seconds / 2);
-  std::vector<double> steady, fills, early, late;
+  std::vector<double> steady, fills, early, late, by_frame[kFillFrames];
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  bool in_fill = false;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const FrameSample& f = frames[i];
     if (static_cast<int>(i) < first_frames) {
       r.first.push_back(f.micros);
       continue;
     }
-    if (f.fill) {
-      if (!in_fill) ++r.fill_count;
-      in_fill = true;
+    if (f.fill_frame >= 0 && f.fill_frame < kFillFrames) {
+      if (f.fill_frame == 0) ++r.fill_count;
       fills.push_back(f.micros);
+      by_frame[f.fill_frame].push_back(f.micros);
       continue;
     }
-    in_fill = false;
     steady.push_back(f.micros);
     if (f.game_time <= r.window_seconds) early.push_back(f.micros);
     if (f.game_time > r.game_seconds - r.window_seconds) late.push_back(f.micros);
@@ -73,6 +71,7 @@ FrameReport make_report(const std::vector<FrameSample>& frames, int first_frames
       spread_x > 0 ? (sy - r.per_zombie * sx) / n : std::numeric_limits<double>::quiet_NaN();
   r.steady = spread(std::move(steady));
   r.fills = spread(std::move(fills));
+  for (int k = 0; k < kFillFrames; ++k) r.fill_frames[k] = spread(std::move(by_frame[k]));
   r.first_window = spread(std::move(early));
   r.last_window = spread(std::move(late));
   return r;
@@ -84,7 +83,9 @@ void print_report(std::ostream& out, const FrameReport& r) {
                 r.game_seconds);
   out << text;
   out << line("steady", r.steady) << '\n';
-  out << line("fill frames", r.fills) << "  (" << r.fill_count << " fills, 3 frames each)\n";
+  out << line("fill frames", r.fills) << "  (" << r.fill_count << " fills, " << kFillFrames
+      << " frames each)\n";
+  for (int k = 0; k < kFillFrames; ++k) out << line(kFillFrameNames[k], r.fill_frames[k]) << '\n';
   out << "first frames          ";
   for (double us : r.first) {
     std::snprintf(text, sizeof text, " %.1f", us);

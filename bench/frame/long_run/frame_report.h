@@ -11,8 +11,17 @@ struct FrameSample {
   double micros = 0;     // engine.step alone
   double game_time = 0;  // game seconds at the end of the frame
   int zombies = 0;       // alive after the step
-  bool fill = false;     // a new stretch of road was built in it or in one of the two before
+  // Which frame of a fill this is (a new stretch of road, built over three frames), or -1.
+  int fill_frame = -1;
 };
+
+// The three frames of a fill, in order.
+constexpr int kFillFrames = 3;
+// 0: the chunk is copied and its spawner starts, asking where there is room;
+// 1: the spawner places its copies (zombies, obstacles, the wall, loot);
+// 2: the copies start, and their first moves reach the physics world.
+inline constexpr const char* kFillFrameNames[kFillFrames] = {"  chunk and spawner", "  placements",
+                                                             "  copies' first frame"};
 
 struct Spread {
   int count = 0;
@@ -24,8 +33,9 @@ struct FrameReport {
   double game_seconds = 0;
   Spread steady;  // neither a fill frame nor one of the first frames
   Spread fills;
-  int fill_count = 0;         // the stretches of road built after the first frames
-  std::vector<double> first;  // the first frames, in order
+  Spread fill_frames[kFillFrames];  // the same, frame by frame of a fill
+  int fill_count = 0;               // the stretches of road built after the first frames
+  std::vector<double> first;        // the first frames, in order
   // Least-squares line of steady frame time against zombies alive: microseconds per zombie,
   // and the time at none. NaN when the zombie count never changed.
   double per_zombie = 0, at_no_zombies = 0;

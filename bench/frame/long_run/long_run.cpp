@@ -35,8 +35,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFirstFrames = 5;
 constexpr double kWindowSeconds = 10 * 60;
-// A new chunk's frame, then its spawner's start and its placements: one frame each.
-constexpr int kFillFrames = 3;
 
 // The shops' base values, as scripts/seed-store writes them, so the handgun is loaded.
 void seed_store(engine::MemoryStore& store) {
@@ -75,7 +73,8 @@ struct Run {
 // later step keep a list of chunks.
 class FillWatch {
  public:
-  bool after_step(const engine::Scene& scene) {
+  // Which frame of a fill the step just taken was (see bench::kFillFrames), or -1.
+  int after_step(const engine::Scene& scene) {
     now_.clear();
     bool fresh = false;
     scene.for_each_entity([&](const engine::Entity& e) {
@@ -84,10 +83,10 @@ class FillWatch {
       if (std::find(seen_.begin(), seen_.end(), e.id()) == seen_.end()) fresh = true;
     });
     seen_.swap(now_);
-    if (fresh) left_ = kFillFrames;
-    if (left_ == 0) return false;
+    if (fresh) left_ = bench::kFillFrames;
+    if (left_ == 0) return -1;
     --left_;
-    return true;
+    return bench::kFillFrames - 1 - left_;
   }
 
  private:
@@ -117,7 +116,7 @@ int main(int argc, char** argv) {
   for (long long i = 0; i < frames; ++i) {
     run.autopilot.feed(run.engine, kFrame);
     const double micros = app::timed_step(run.engine, kFrame);
-    const bool fill = fills.after_step(run.engine.scene());
+    const int fill = fills.after_step(run.engine.scene());
     samples.push_back({micros, run.engine.time().now, app::live_zombies(run.engine.scene()), fill});
   }
   bench::print_report(std::cout, bench::make_report(samples, kFirstFrames, kWindowSeconds));
