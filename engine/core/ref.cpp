@@ -1,5 +1,7 @@
 #include "engine/core/ref.h"
 
+#include <algorithm>
+
 #include "engine/core/entity.h"
 
 namespace engine::detail {
@@ -9,11 +11,21 @@ RemapTable*& active_remap() {
   return table;
 }
 
+void RemapTable::seal() {
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return a.from.index < b.from.index; });
+}
+
+EntityId RemapTable::map(EntityId id) const {
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), id.index,
+                       [](const Entry& e, std::uint32_t index) { return e.from.index < index; });
+  return it != entries_.end() && it->from == id ? it->to : id;
+}
+
 EntityId remapped(EntityId id) {
-  RemapTable* table = active_remap();
-  if (!table) return id;
-  auto it = table->find(id.index);
-  return it != table->end() && it->second.first == id ? it->second.second : id;
+  const RemapTable* table = active_remap();
+  return table ? table->map(id) : id;
 }
 
 Component* component_of(Entity* e, std::uint32_t index) {

@@ -4,7 +4,7 @@
 // remapped to the matching part of the copy as they are copied.
 #include <cstdint>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/entity_pool.h"
 
@@ -14,8 +14,24 @@ class Entity;
 class Component;
 
 namespace detail {
-// Old entity id -> new entity id, active only while a copy is being made on this thread.
-using RemapTable = std::unordered_map<std::uint32_t, std::pair<EntityId, EntityId>>;
+// Old entity id -> new entity id, active only while a copy is being made on this thread. A
+// template has a few entities, and a fill copies hundreds of them in one frame: a sorted array
+// costs no allocation per entity, as a hash map's nodes did.
+class RemapTable {
+ public:
+  void reserve(std::size_t n) { entries_.reserve(n); }
+  void add(EntityId from, EntityId to) { entries_.push_back({from, to}); }
+  // Orders what was added; lookups come after.
+  void seal();
+  // Where the copy maps `id`, or `id` itself if it is not part of the template.
+  EntityId map(EntityId id) const;
+
+ private:
+  struct Entry {
+    EntityId from, to;
+  };
+  std::vector<Entry> entries_;
+};
 RemapTable*& active_remap();
 EntityId remapped(EntityId id);
 Component* component_of(Entity* e, std::uint32_t index);

@@ -69,7 +69,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
     dst.local_scale_ = src.local_scale_;
     dst.forget_cached(Entity::kAllCached);
     dst.children_.reserve(src.children_.size());
-    remap[src.id().index] = {src.id(), dst.id()};
+    remap.add(src.id(), dst.id());
     pairs.emplace_back(&src, &dst);
     for (Entity* child : src.children_) self(self, *child, &dst);
     return dst;
@@ -80,6 +80,7 @@ Entity& Scene::instantiate(const Entity& templ, Vec3 position, Quat rotation) {
   root.forget_cached(Entity::kAllCached);
 
   // ...then the components, with handles remapped as they are copied.
+  remap.seal();
   detail::active_remap() = &remap;
   for (auto [src, dst] : pairs) {
     dst->components_.reserve(src->components_.size());
