@@ -59,6 +59,8 @@ class Component {
   virtual bool has_frame_tick() const { return true; }
   // A small number naming the object's concrete class, the same for all its objects, so that the
   // scene files a new object without hashing its type's name; implemented by ComponentOf<T>.
+  // Like clone(), it names the class that applied ComponentOf: a component class derived from
+  // another must apply ComponentOf itself, or its objects are filed as the base's.
   virtual std::size_t class_number() const = 0;
 
   // Where the component lives; only valid once it is attached (always, for game code).

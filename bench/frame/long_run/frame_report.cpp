@@ -85,7 +85,8 @@ void print_report(std::ostream& out, const FrameReport& r) {
   out << line("steady", r.steady) << '\n';
   out << line("fill frames", r.fills) << "  (" << r.fill_count << " fills, " << kFillFrames
       << " frames each)\n";
-  for (int k = 0; k < kFillFrames; ++k) out << line(kFillFrameNames[k], r.fill_frames[k]) << '\n';
+  for (int k = 0; k < kFillFrames; ++k)
+    out << line((std::string("  ") + kFillFrameNames[k]).c_str(), r.fill_frames[k]) << '\n';
   out << "first frames          ";
   for (double us : r.first) {
     std::snprintf(text, sizeof text, " %.1f", us);

@@ -20,8 +20,8 @@ constexpr int kFillFrames = 3;
 // 0: the chunk is copied and its spawner starts, asking where there is room;
 // 1: the spawner places its copies (zombies, obstacles, the wall, loot);
 // 2: the copies start, and their first moves reach the physics world.
-inline constexpr const char* kFillFrameNames[kFillFrames] = {"  chunk and spawner", "  placements",
-                                                             "  copies' first frame"};
+inline constexpr const char* kFillFrameNames[kFillFrames] = {"chunk and spawner", "placements",
+                                                             "copies' first frame"};
 
 struct Spread {
   int count = 0;

@@ -83,15 +83,13 @@ class FillWatch {
       if (std::find(seen_.begin(), seen_.end(), e.id()) == seen_.end()) fresh = true;
     });
     seen_.swap(now_);
-    if (fresh) left_ = bench::kFillFrames;
-    if (left_ == 0) return -1;
-    --left_;
-    return bench::kFillFrames - 1 - left_;
+    if (fresh) next_ = 0;
+    return next_ < bench::kFillFrames ? next_++ : -1;
   }
 
  private:
   std::vector<engine::EntityId> seen_, now_;
-  int left_ = 0;
+  int next_ = bench::kFillFrames;  // the fill frame the next step would be; kFillFrames: none
 };
 
 bool number(std::string_view text, double& out, double lo, double hi) {
