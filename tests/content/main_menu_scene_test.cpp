@@ -43,8 +43,9 @@ struct MainMenu : testing::Test {
     ASSERT_TRUE(r) << r.error;
     w.step();
   }
-  // A finger's tap on the middle of the button named.
+  // A finger's tap on the middle of the button named, once the screen takes fingers.
   void tap(const std::string& name) {
+    while (!ui().settled()) w.step();
     const engine::UiRect::Pixels px =
         button(name).get<engine::UiRect>()->pixels(w.engine.screen_size());
     const engine::Vec2 at = (px.min + px.max) * 0.5f;
