@@ -46,9 +46,7 @@ struct MainMenu : testing::Test {
   // A finger's tap on the middle of the button named, once the screen takes fingers.
   void tap(const std::string& name) {
     while (!ui().settled()) w.step();
-    const engine::UiRect::Pixels px =
-        button(name).get<engine::UiRect>()->pixels(w.engine.screen_size());
-    const engine::Vec2 at = (px.min + px.max) * 0.5f;
+    const engine::Vec2 at = middle(name);
     w.engine.input().touch_down(0, at);
     w.step();
     w.engine.input().touch_up(0, at);
@@ -56,6 +54,23 @@ struct MainMenu : testing::Test {
   }
   game::anamenugelistirmebutonu& shop() {
     return *w.scene().all<game::anamenugelistirmebutonu>().front();
+  }
+  // The middle of the button named, in pixels.
+  engine::Vec2 middle(const std::string& name) {
+    const engine::UiRect::Pixels px =
+        button(name).get<engine::UiRect>()->pixels(w.engine.screen_size());
+    return (px.min + px.max) * 0.5f;
+  }
+  // Every wallet label on the screen: the wallet's own and the three shops'.
+  void expect_wallet_labels(const std::string& shown) {
+    for (const char* label :
+         {"Canvas/top/beyinSivisitext", "Canvas/tabancapanel/tabancapanelbeyin",
+          "Canvas/pompalipanel/pompalipanelbeyin", "Canvas/uzipanel/uzipanelbeyin"}) {
+      SCOPED_TRACE(label);
+      engine::Entity* e = w.scene().find(label);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->get<engine::Label>()->text, shown);
+    }
   }
 };
 
@@ -108,15 +123,48 @@ TEST_F(MainMenu, EveryWalletLabelShowsTheTotalAfterAPurchase) {
   click("tabancarangelvl1");
   click("Srangeupdatelvl1");
   const auto* wallet = shop().get<game::ToplanabilirIcerik>();
-  for (const char* label :
-       {"Canvas/top/beyinSivisitext", "Canvas/tabancapanel/tabancapanelbeyin",
-        "Canvas/pompalipanel/pompalipanelbeyin", "Canvas/uzipanel/uzipanelbeyin"}) {
-    SCOPED_TRACE(label);
-    engine::Entity* e = w.scene().find(label);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->get<engine::Label>()->text, "420");
-  }
+  expect_wallet_labels("420");
   EXPECT_EQ(wallet->beyinSivisi, 420);
+}
+
+TEST_F(MainMenu, EveryWalletLabelShowsTheStoredTotalAtTheEndOfAFrameOfPurchases) {
+  const struct {
+    const char* name;
+    bool first_frame;  // bought in the menu's first frame, else once it takes fingers
+    bool fingers;      // two fingers lift together, else a script clicks both in one frame
+    int stored;        // after the frame
+  } cases[] = {
+      {"two fingers in two shops in one frame", false, true, 920},
+      {"two script clicks in two shops in one frame", false, false, 920},
+      {"two script clicks in the menu's first frame", true, false, 920},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.store.set_int("totalbeyinSivisi", 1000);
+    w.store.remove("range");
+    w.store.remove("Srange");
+    ASSERT_TRUE(w.engine.load_scene(1));
+    if (!c.first_frame) {
+      w.step();
+      while (!ui().settled()) w.step();
+    }
+    if (c.fingers) {
+      const engine::Vec2 handgun = middle("tabancarangelvl1");
+      const engine::Vec2 shotgun = middle("Srangeupdatelvl1");
+      w.engine.input().touch_down(0, handgun);
+      w.engine.input().touch_down(1, shotgun);
+      w.step();
+      w.engine.input().touch_up(0, handgun);
+      w.engine.input().touch_up(1, shotgun);
+    } else {
+      ASSERT_TRUE(ui().click("tabancarangelvl1"));
+      ASSERT_TRUE(ui().click("Srangeupdatelvl1"));
+    }
+    w.step();
+    EXPECT_EQ(w.store.get_int("totalbeyinSivisi"), c.stored);
+    expect_wallet_labels(std::to_string(c.stored));
+    EXPECT_EQ(shop().get<game::ToplanabilirIcerik>()->beyinSivisi, c.stored);
+  }
 }
 
 TEST_F(MainMenu, TheLockTakesTheTouchesOverTheUziRowsUntilUnlocked) {
