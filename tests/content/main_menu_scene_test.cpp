@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/content.h"
 #include "content/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
@@ -114,6 +116,77 @@ TEST_F(MainMenu, OnlyLevelOneCanBeBoughtFirstAndTheThreeStatesLookApart) {
     EXPECT_EQ(look->dim->active_self(), c.dimmed);
     // The disabled look leaves the bought colour as the shop set it.
     EXPECT_EQ(b.disabled_color, (engine::Color{1, 1, 1, 1}));
+  }
+}
+
+TEST_F(MainMenu, ALevelTheStoredJuiceDoesNotCoverShowsItsPriceGreyAndOtherwiseStaysAsItIs) {
+  w.store.set_int("totalbeyinSivisi", 100);
+  w.store.set_int("range", 80);
+  w.store.set_int("uzikilit", 1);
+  load();
+  const auto price_of = [&](const char* name) {
+    return button(name).get<game::LevelButtonLook>()->price_label->color;
+  };
+  const engine::Color white{1, 1, 1, 1};
+  const engine::Color grey = button("Ulucklvl1").get<game::LevelButtonLook>()->short_color;
+  ASSERT_FALSE(grey == white);
+  const struct {
+    const char* name;
+    bool affordable;
+    bool grey;  // buyable now, and not covered
+    bool interactable;
+    bool dimmed;
+  } cases[] = {
+      {"tabancarangelvl1", true, false, false, false},    // bought
+      {"tabancarangelvl2", true, false, true, false},     // 50 of 100
+      {"criticallvl1", true, false, true, false},         // 75
+      {"Scriticalupdatelvl1", true, false, true, false},  // exactly 100
+      {"shotgunlucklvl1", false, true, true, false},      // 150
+      {"Ulucklvl1", false, true, true, false},            // 200
+      {"Ulucklvl2", false, false, false, true},           // not yet buyable: dimmed instead
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Button& b = button(c.name);
+    const auto* look = b.get<game::LevelButtonLook>();
+    EXPECT_EQ(look->affordable(), c.affordable);
+    EXPECT_EQ(price_of(c.name), c.grey ? grey : white);
+    EXPECT_EQ(b.interactable, c.interactable);
+    EXPECT_EQ(look->dim->active_self(), c.dimmed);
+    if (!look->bought()) {
+      EXPECT_EQ(b.get<engine::Image>()->color, look->authored);
+    }
+  }
+  // The dump says it per button, level 1 first.
+  nlohmann::json dump;
+  content::dump_game_state(w.engine, dump);
+  EXPECT_EQ(dump["main_menu"]["uzi"]["Uluck"]["affordable"],
+            nlohmann::json::parse("[false, false, false, false, false]"));
+  EXPECT_EQ(dump["main_menu"]["handgun"]["tabancacritical"]["affordable"],
+            nlohmann::json::parse("[true, true, false, false, false]"));
+
+  // A tap on a level not covered buys nothing and changes nothing on the screen.
+  w.log.lines.clear();
+  tap("Ulucklvl1");
+  EXPECT_EQ(w.store.get_int("totalbeyinSivisi"), 100);
+  EXPECT_EQ(w.store.get_float("Uluck"), 30);
+  EXPECT_TRUE(button("Ulucklvl1").interactable);
+  EXPECT_EQ(price_of("Ulucklvl1"), grey);
+  // Only the lines of every frame and of every lifted finger.
+  for (const std::string& line : w.log.lines)
+    EXPECT_TRUE(line == "UNLOCKbro" || line == "giriþ yapýlmadý") << line;
+  expect_wallet_labels("100");
+
+  // A purchase greys what the rest no longer covers by the end of its frame.
+  click("tabancarangelvl2");
+  EXPECT_EQ(price_of("criticallvl1"), grey);
+  EXPECT_EQ(price_of("tabancamagazinelvl1"), white);  // 30 of 50
+  // More juice in the store lifts the grey at the next frame.
+  w.store.set_int("totalbeyinSivisi", 1000);
+  w.step();
+  for (const char* name : {"criticallvl1", "shotgunlucklvl1", "Ulucklvl1"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(price_of(name), white);
   }
 }
 
