@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/ui_system.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/enemies/kapi.h"
 #include "game/player/karakterozellikleri.h"
@@ -54,12 +55,24 @@ void dump_timer(const game::timer& t, nlohmann::json& out) {
   out["highscore"] = t.highscore;
 }
 
+// A finger that goes down in a screen's first moments was meant for the screen before it: the
+// second tap of a quick double tap on the button that changed the screen. The buttons of every
+// screen wait this long before they take a finger.
+constexpr float kButtonsSettleSeconds = 0.3f;
+
+engine::SceneLoader::Builder settling(void (*build)(engine::Scene&)) {
+  return [build](engine::Scene& scene) {
+    if (auto* ui = scene.system<engine::UiSystem>()) ui->set_settle_time(kButtonsSettleSeconds);
+    build(scene);
+  };
+}
+
 }  // namespace
 
 void register_scenes(engine::SceneLoader& scenes) {
-  scenes.register_scene(0, build_start_menu_scene);
-  scenes.register_scene(1, build_main_menu_scene);
-  scenes.register_scene(2, build_run_scene);
+  scenes.register_scene(0, settling(build_start_menu_scene));
+  scenes.register_scene(1, settling(build_main_menu_scene));
+  scenes.register_scene(2, settling(build_run_scene));
 }
 
 void dump_game_state(engine::Engine& engine, nlohmann::json& out) {

@@ -21,19 +21,22 @@ namespace {
 
 using Row = std::vector<engine::Ref<engine::Button>>;
 
-// What the row shows: the levels bought (the leading buttons in a bought colour) and the level
-// that can be bought now (0 for none).
+// What the row shows: the levels bought (the leading buttons in a bought colour), the level
+// that can be bought now (0 for none), and per button, level 1 first, whether the brain juice
+// stored covers its price.
 nlohmann::json row_state(const Row& row) {
   int bought = 0;
   int buyable = 0;
+  nlohmann::json affordable = nlohmann::json::array();
   for (std::size_t i = 0; i < row.size(); ++i) {
     const engine::Button* b = row[i].get();
     if (!b) continue;
     const auto* look = b->get<game::LevelButtonLook>();
     if (look && look->bought() && bought == static_cast<int>(i)) ++bought;
     if (b->interactable && buyable == 0) buyable = static_cast<int>(i) + 1;
+    affordable.push_back(look ? nlohmann::json(look->affordable()) : nlohmann::json(nullptr));
   }
-  return {{"bought", bought}, {"buyable", buyable}};
+  return {{"bought", bought}, {"buyable", buyable}, {"affordable", std::move(affordable)}};
 }
 
 nlohmann::json stat(engine::SettingsStore& store, std::string_view key, const Row& row) {

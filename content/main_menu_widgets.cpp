@@ -30,6 +30,38 @@ engine::Entity& shop_panel(engine::Scene& scene, engine::Entity& parent, const s
   return panel;
 }
 
+namespace {
+
+// A level button: its level above its price, on the authored colour, untinted in every state so
+// that the bought colours show as the shops set them.
+engine::Button& level_button(engine::Scene& scene, engine::Entity& panel,
+                             const LevelButtonSpec& spec, const hud::Box& at) {
+  engine::Entity& e = hud::element(scene, panel, spec.operation, at);
+  e.add<engine::Image>().color = kLevel;
+  auto& b = e.add<engine::Button>();
+  b.pressed_color = {0.7f, 0.7f, 0.7f, 0.8f};
+  b.normal_color = {1, 1, 1, 1};
+  b.disabled_color = {1, 1, 1, 1};
+  b.on_click = spec.call;
+  hud::label(scene, e, "seviye", {{0, 0}, {1, 0.5f}, {0, 8}, {0, 0}},
+             "SV " + std::to_string(spec.level), 19);
+  engine::Label& price = hud::label(scene, e, "fiyat", {{0, 0.5f}, {1, 1}, {0, 0}, {0, -8}},
+                                    engine::int_text(spec.price), 19);
+  // Drawn over both lines, so it is made after them.
+  engine::Entity& dim = hud::piece(scene, e, hud::kFullScreen, kDim);
+  dim.name = "kapali";
+  auto& look = e.add<game::LevelButtonLook>();
+  look.authored = kLevel;
+  look.dim = dim;
+  look.price = spec.price;
+  look.price_label = price;
+  look.price_color = hud::kText;
+  look.short_color = kShort;
+  return b;
+}
+
+}  // namespace
+
 std::vector<engine::Ref<engine::Button>> level_row(engine::Scene& scene, engine::Entity& panel,
                                                    int index, const std::string& caption,
                                                    const std::vector<LevelButtonSpec>& levels) {
@@ -38,24 +70,12 @@ std::vector<engine::Ref<engine::Button>> level_row(engine::Scene& scene, engine:
              {{0, 0}, {0, 0}, {8, top}, {kCaptionWidth, top + kButtonHeight}}, caption, 20, kTitle);
   std::vector<engine::Ref<engine::Button>> row;
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const LevelButtonSpec& spec = levels[i];
     const float x = kCaptionWidth + kGap + static_cast<float>(i) * (kLevelWidth + kGap);
-    engine::Button& b = hud::button(
-        scene, panel, spec.operation,
-        {{0, 0}, {0, 0}, {x, top}, {x + kLevelWidth, top + kButtonHeight}},
-        "SV " + std::to_string(spec.level) + "\n" + engine::int_text(spec.price), 19, kLevel);
-    b.on_click = spec.call;
-    // Untinted in every state, so the bought colours show as the shops set them; the overlay
-    // tells a level not yet buyable from one that is.
-    b.normal_color = {1, 1, 1, 1};
-    b.disabled_color = {1, 1, 1, 1};
+    engine::Button& b =
+        level_button(scene, panel, levels[i],
+                     {{0, 0}, {0, 0}, {x, top}, {x + kLevelWidth, top + kButtonHeight}});
     b.interactable = i == 0;
-    engine::Entity& dim = hud::piece(scene, b.entity(), hud::kFullScreen, kDim);
-    dim.name = "kapali";
-    auto& look = b.entity().add<game::LevelButtonLook>();
-    look.authored = kLevel;
-    look.dim = dim;
-    dim.set_active(!b.interactable);
+    b.get<game::LevelButtonLook>()->dim->set_active(!b.interactable);
     row.emplace_back(b);
   }
   return row;

@@ -20,6 +20,8 @@ inline constexpr engine::Color kPanel{0.05f, 0.06f, 0.08f, 0.82f};
 inline constexpr engine::Color kTitle{0.95f, 0.9f, 0.8f, 1};
 inline constexpr engine::Color kLevel{0.93f, 0.7f, 0.18f, 1};     // a level button, as authored
 inline constexpr engine::Color kDim{0.04f, 0.04f, 0.06f, 0.72f};  // over a level not yet buyable
+// The price of a buyable level that the brain juice stored does not cover.
+inline constexpr engine::Color kShort{0.42f, 0.4f, 0.38f, 1};
 inline constexpr engine::Color kAction{0.2f, 0.62f, 0.3f, 1};
 inline constexpr engine::Color kSelect{0.3f, 0.36f, 0.46f, 1};
 inline constexpr engine::Color kDanger{0.62f, 0.2f, 0.16f, 1};

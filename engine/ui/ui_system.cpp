@@ -23,6 +23,14 @@ std::string quoted(std::string_view name) {
 
 }  // namespace
 
+UiSystem::UiSystem(Scene& scene) : scene_(scene), made_at_(scene.engine().time().now) {}
+
+bool UiSystem::settled() const {
+  if (settle_ <= 0) return true;
+  // A finger latched in the first frame touched the screen while the scene before was still up.
+  return frames_ > 1 && scene_.engine().time().reached(made_at_ + settle_);
+}
+
 bool UiSystem::press_button(Button& b, int pointer) {
   if (!shown(b) || !b.interactable || b.pressed()) return false;
   b.pressing_touch_ = pointer;
@@ -136,6 +144,7 @@ UiResult UiSystem::click(std::string_view name) {
 }
 
 void UiSystem::ui_events() {
+  ++frames_;
   clicked_.clear();
   touches();
   // Operations bound to the buttons may ask for more; those wait for the next frame.
@@ -146,9 +155,10 @@ void UiSystem::ui_events() {
 
 void UiSystem::touches() {
   const Input& input = scene_.engine().input();
+  const bool offered = settled();
   for (const Touch& t : input.touches()) {
     if (t.phase == TouchPhase::Began) {
-      begin(t.id, t.position);
+      begin(t.id, t.position, offered);
       continue;
     }
     auto it = held_.find(t.id);
@@ -168,10 +178,10 @@ void UiSystem::touches() {
   std::erase_if(owned_, [&](int id) { return !input.touch(id); });
 }
 
-void UiSystem::begin(int pointer, Vec2 position) {
+void UiSystem::begin(int pointer, Vec2 position, bool offered) {
   if (held_.count(pointer)) end(pointer, false);
   Button* b = nullptr;
-  if (hit(position, &b))
+  if (offered && hit(position, &b))
     owned_.insert(pointer);
   else
     owned_.erase(pointer);

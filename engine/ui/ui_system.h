@@ -15,6 +15,13 @@
 // touches belongs to the UI until it lifts, and the game leaves it alone: the queries below say
 // what is left to the game. Touches that begin in a frame are settled here, in phase 5, before the
 // frame ticks ask; a touch stays the UI's through the frame it shows as ended.
+//
+// A scene's buttons take only fingers that went down on the scene itself once it has settled: a
+// finger already down when the scene was made (it went down on the screen before) presses no
+// button, and with a settle time set neither does one that goes down in the scene's first frame
+// or its first settle seconds of game time, so the second tap of a quick double tap that changed
+// the screen does not land on whatever the new screen has there. Such a finger is not the UI's:
+// the game sees it as it sees any other. Requests by name are not fingers and are never held back.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,9 +48,17 @@ struct UiResult {
 
 class UiSystem : public System {
  public:
-  explicit UiSystem(Scene& scene) : scene_(scene) {}
+  explicit UiSystem(Scene& scene);
   // Gives every scene of `engine` a UiSystem.
   static void install(Engine& engine);
+
+  // How long after the scene was made a finger that goes down presses no button, in seconds of
+  // game time; the scene's first frame is held back too while it is above 0. 0, the default,
+  // holds nothing back.
+  void set_settle_time(float seconds) { settle_ = seconds; }
+  float settle_time() const { return settle_; }
+  // Whether a finger going down this frame can press a button.
+  bool settled() const;
 
   // Requests by name, carried out in the next phase 5 in the order asked, after the touches.
   // `name` is a button entity's name, or a path ending in it ("left/fire"), and must name
@@ -97,12 +112,16 @@ class UiSystem : public System {
   void touches();
   // Whether a touch beginning at `p` lands on the UI, and the button it presses if any.
   bool hit(Vec2 p, Button** button) const;
-  void begin(int pointer, Vec2 position);
+  // A touch that began this frame: it presses a button only if `offered`.
+  void begin(int pointer, Vec2 position, bool offered);
   // Ends `pointer`'s press; `on_button` says whether it ended on the pressed button.
   void end(int pointer, bool on_button);
   void run(const Request& r);
 
   Scene& scene_;
+  double made_at_;                      // game time when the scene was made
+  float settle_ = 0;                    // see set_settle_time()
+  long long frames_ = 0;                // phase 5 passes run in this scene, counting this frame's
   std::unordered_map<int, Held> held_;  // by touch id
   std::unordered_set<int> owned_;       // touches that went down on the UI
   std::vector<Request> requests_;

@@ -42,9 +42,13 @@ int keep_base_and_find_level(engine::SettingsStore& store, const keys::UpgradeKe
   return 0;
 }
 
+bool affordable(const engine::SettingsStore& store, std::int32_t price) {
+  return store.get_int(keys::kTotalBeyinSivisi) >= price;
+}
+
 bool store_level(engine::SettingsStore& store, const keys::UpgradeKey& key, int level,
                  std::int32_t price, const WriteField& write) {
-  if (store.get_int(keys::kTotalBeyinSivisi) < price) return false;
+  if (!affordable(store, price)) return false;
   const float value = key.levels[level - 1];
   write(value);
   put(store, key, value);

@@ -27,6 +27,10 @@ using WriteField = std::function<void(float)>;
 int keep_base_and_find_level(engine::SettingsStore& store, const keys::UpgradeKey& key,
                              const WriteField& write);
 
+// Whether the brain juice stored covers `price`: a purchase is judged on the store, not on the
+// wallet's amount in memory.
+bool affordable(const engine::SettingsStore& store, std::int32_t price);
+
 // A purchase's first steps: refused (false, nothing changed) while the stored brain juice is
 // below `price`; otherwise the level value (`level` 1 for level 1) goes into the field and the
 // store, as the key's type says.

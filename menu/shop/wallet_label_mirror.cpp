@@ -1,20 +1,17 @@
 #include "menu/shop/wallet_label_mirror.h"
 
+#include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
+#include "engine/ui/number_text.h"
+#include "menu/shop/progress_keys.h"
 
 namespace game {
 
 void WalletLabelMirror::update() {
-  // Purchases run before the frame ticks, so a label set this frame is copied this frame.
-  for (const auto& l : labels) {
-    if (l && (first_ || l->text != shown_)) {
-      shown_ = l->text;
-      break;
-    }
-  }
-  first_ = false;
+  // Purchases run in the UI's share of the frame, before the frame ticks.
+  const std::string shown = engine::int_text(store().get_int(keys::kTotalBeyinSivisi));
   for (const auto& l : labels)
-    if (l) l->text = shown_;
+    if (l) l->text = shown;
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// Keeps every wallet label of a screen alike: each shop refreshes only its own label after a
-// purchase, so when one of them changes, the others take on its text.
-#include <string>
+// Keeps every wallet label of a screen on the brain juice stored: each shop refreshes only its own
+// label after a purchase, and two purchases in one frame, or one in the screen's first frame,
+// would leave the labels disagreeing. At every frame tick each label shows the stored total, so
+// the labels read what a purchase is judged on by the end of the frame.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,10 +19,6 @@ class WalletLabelMirror : public engine::ComponentOf<WalletLabelMirror> {
   std::vector<engine::Ref<engine::Label>> labels;
 
   void update() override;
-
- private:
-  std::string shown_;  // the text every label showed after the last tick
-  bool first_ = true;
 };
 
 }  // namespace game

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/content.h"
 #include "content/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
@@ -43,11 +45,10 @@ struct MainMenu : testing::Test {
     ASSERT_TRUE(r) << r.error;
     w.step();
   }
-  // A finger's tap on the middle of the button named.
+  // A finger's tap on the middle of the button named, once the screen takes fingers.
   void tap(const std::string& name) {
-    const engine::UiRect::Pixels px =
-        button(name).get<engine::UiRect>()->pixels(w.engine.screen_size());
-    const engine::Vec2 at = (px.min + px.max) * 0.5f;
+    while (!ui().settled()) w.step();
+    const engine::Vec2 at = middle(name);
     w.engine.input().touch_down(0, at);
     w.step();
     w.engine.input().touch_up(0, at);
@@ -55,6 +56,23 @@ struct MainMenu : testing::Test {
   }
   game::anamenugelistirmebutonu& shop() {
     return *w.scene().all<game::anamenugelistirmebutonu>().front();
+  }
+  // The middle of the button named, in pixels.
+  engine::Vec2 middle(const std::string& name) {
+    const engine::UiRect::Pixels px =
+        button(name).get<engine::UiRect>()->pixels(w.engine.screen_size());
+    return (px.min + px.max) * 0.5f;
+  }
+  // Every wallet label on the screen: the wallet's own and the three shops'.
+  void expect_wallet_labels(const std::string& shown) {
+    for (const char* label :
+         {"Canvas/top/beyinSivisitext", "Canvas/tabancapanel/tabancapanelbeyin",
+          "Canvas/pompalipanel/pompalipanelbeyin", "Canvas/uzipanel/uzipanelbeyin"}) {
+      SCOPED_TRACE(label);
+      engine::Entity* e = w.scene().find(label);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->get<engine::Label>()->text, shown);
+    }
   }
 };
 
@@ -101,21 +119,125 @@ TEST_F(MainMenu, OnlyLevelOneCanBeBoughtFirstAndTheThreeStatesLookApart) {
   }
 }
 
+TEST_F(MainMenu, ALevelTheStoredJuiceDoesNotCoverShowsItsPriceGreyAndOtherwiseStaysAsItIs) {
+  w.store.set_int("totalbeyinSivisi", 100);
+  w.store.set_int("range", 80);
+  w.store.set_int("uzikilit", 1);
+  load();
+  const auto price_of = [&](const char* name) {
+    return button(name).get<game::LevelButtonLook>()->price_label->color;
+  };
+  const engine::Color white{1, 1, 1, 1};
+  const engine::Color grey = button("Ulucklvl1").get<game::LevelButtonLook>()->short_color;
+  ASSERT_FALSE(grey == white);
+  const struct {
+    const char* name;
+    bool affordable;
+    bool grey;  // buyable now, and not covered
+    bool interactable;
+    bool dimmed;
+  } cases[] = {
+      {"tabancarangelvl1", true, false, false, false},    // bought
+      {"tabancarangelvl2", true, false, true, false},     // 50 of 100
+      {"criticallvl1", true, false, true, false},         // 75
+      {"Scriticalupdatelvl1", true, false, true, false},  // exactly 100
+      {"shotgunlucklvl1", false, true, true, false},      // 150
+      {"Ulucklvl1", false, true, true, false},            // 200
+      {"Ulucklvl2", false, false, false, true},           // not yet buyable: dimmed instead
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Button& b = button(c.name);
+    const auto* look = b.get<game::LevelButtonLook>();
+    EXPECT_EQ(look->affordable(), c.affordable);
+    EXPECT_EQ(price_of(c.name), c.grey ? grey : white);
+    EXPECT_EQ(b.interactable, c.interactable);
+    EXPECT_EQ(look->dim->active_self(), c.dimmed);
+    if (!look->bought()) {
+      EXPECT_EQ(b.get<engine::Image>()->color, look->authored);
+    }
+  }
+  // The dump says it per button, level 1 first.
+  nlohmann::json dump;
+  content::dump_game_state(w.engine, dump);
+  EXPECT_EQ(dump["main_menu"]["uzi"]["Uluck"]["affordable"],
+            nlohmann::json::parse("[false, false, false, false, false]"));
+  EXPECT_EQ(dump["main_menu"]["handgun"]["tabancacritical"]["affordable"],
+            nlohmann::json::parse("[true, true, false, false, false]"));
+
+  // A tap on a level not covered buys nothing and changes nothing on the screen.
+  w.log.lines.clear();
+  tap("Ulucklvl1");
+  EXPECT_EQ(w.store.get_int("totalbeyinSivisi"), 100);
+  EXPECT_EQ(w.store.get_float("Uluck"), 30);
+  EXPECT_TRUE(button("Ulucklvl1").interactable);
+  EXPECT_EQ(price_of("Ulucklvl1"), grey);
+  // Only the lines of every frame and of every lifted finger.
+  for (const std::string& line : w.log.lines)
+    EXPECT_TRUE(line == "UNLOCKbro" || line == "giriþ yapýlmadý") << line;
+  expect_wallet_labels("100");
+
+  // A purchase greys what the rest no longer covers by the end of its frame.
+  click("tabancarangelvl2");
+  EXPECT_EQ(price_of("criticallvl1"), grey);
+  EXPECT_EQ(price_of("tabancamagazinelvl1"), white);  // 30 of 50
+  // More juice in the store lifts the grey at the next frame.
+  w.store.set_int("totalbeyinSivisi", 1000);
+  w.step();
+  for (const char* name : {"criticallvl1", "shotgunlucklvl1", "Ulucklvl1"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(price_of(name), white);
+  }
+}
+
 TEST_F(MainMenu, EveryWalletLabelShowsTheTotalAfterAPurchase) {
   w.store.set_int("totalbeyinSivisi", 500);
   load();
   click("tabancarangelvl1");
   click("Srangeupdatelvl1");
   const auto* wallet = shop().get<game::ToplanabilirIcerik>();
-  for (const char* label :
-       {"Canvas/top/beyinSivisitext", "Canvas/tabancapanel/tabancapanelbeyin",
-        "Canvas/pompalipanel/pompalipanelbeyin", "Canvas/uzipanel/uzipanelbeyin"}) {
-    SCOPED_TRACE(label);
-    engine::Entity* e = w.scene().find(label);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->get<engine::Label>()->text, "420");
-  }
+  expect_wallet_labels("420");
   EXPECT_EQ(wallet->beyinSivisi, 420);
+}
+
+TEST_F(MainMenu, EveryWalletLabelShowsTheStoredTotalAtTheEndOfAFrameOfPurchases) {
+  const struct {
+    const char* name;
+    bool first_frame;  // bought in the menu's first frame, else once it takes fingers
+    bool fingers;      // two fingers lift together, else a script clicks both in one frame
+    int stored;        // after the frame
+  } cases[] = {
+      {"two fingers in two shops in one frame", false, true, 920},
+      {"two script clicks in two shops in one frame", false, false, 920},
+      {"two script clicks in the menu's first frame", true, false, 920},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.store.set_int("totalbeyinSivisi", 1000);
+    w.store.remove("range");
+    w.store.remove("Srange");
+    ASSERT_TRUE(w.engine.load_scene(1));
+    if (!c.first_frame) {
+      w.step();
+      while (!ui().settled()) w.step();
+    }
+    if (c.fingers) {
+      const engine::Vec2 handgun = middle("tabancarangelvl1");
+      const engine::Vec2 shotgun = middle("Srangeupdatelvl1");
+      w.engine.input().touch_down(0, handgun);
+      w.engine.input().touch_down(1, shotgun);
+      w.step();
+      w.engine.input().touch_up(0, handgun);
+      w.engine.input().touch_up(1, shotgun);
+    } else {
+      ASSERT_TRUE(ui().click("tabancarangelvl1"));
+      ASSERT_TRUE(ui().click("Srangeupdatelvl1"));
+    }
+    w.step();
+    EXPECT_EQ(w.store.get_int("totalbeyinSivisi"), c.stored);
+    expect_wallet_labels(std::to_string(c.stored));
+    EXPECT_EQ(shop().get<game::ToplanabilirIcerik>()->beyinSivisi, c.stored);
+  }
 }
 
 TEST_F(MainMenu, TheLockTakesTheTouchesOverTheUziRowsUntilUnlocked) {

@@ -1,11 +1,14 @@
 // The brain-juice wallet and the keys it and every other reader and writer share.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/ui/label.h"
 #include "menu/shop/progress_keys.h"
 #include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/wallet_label_mirror.h"
+#include "tests/menu/shop/shop_world.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -35,6 +38,45 @@ TEST(Wallet, StartLoadsTheStoredAmountAndShowsIt) {
     w.step();
     EXPECT_EQ(wallet.beyinSivisi, c.amount);
     EXPECT_EQ(label.text, c.shown);
+  }
+}
+
+TEST(WalletLabels, EveryLabelShowsTheStoredTotalAfterTheFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(shop_test::ShopWorld&)> between_ticks;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"purchases in two shops",
+       [](shop_test::ShopWorld& w) {
+         w.handgun->tabancarangelvl1();
+         w.shotgun->Srangeupdatelvl1();
+       },
+       "920"},
+      {"purchases in all three shops, the uzi's last",
+       [](shop_test::ShopWorld& w) {
+         w.shotgun->Srangeupdatelvl1();
+         w.handgun->tabancarangelvl1();
+         w.uzi->Urangeupdatelvl1();
+       },
+       "870"},
+      {"the uzi unlocked", [](shop_test::ShopWorld& w) { w.uzi->unluckuzibutton(); }, "400"},
+      {"the brain juice removed", [](shop_test::ShopWorld& w) { w.handgun->parasil(); }, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop_test::ShopWorld w;
+    w.store.set_int("totalbeyinSivisi", 1000);
+    w.build();
+    auto& mirror = w.scene().create("aynalar").add<game::WalletLabelMirror>();
+    mirror.labels = {w.wallet->beyinSivisitext, w.handgun->beyinSivisi, w.shotgun->beyinSivisitxt,
+                     w.uzi->beyinSivisitxt};
+    w.scene().flush_loads();
+    w.step();
+    c.between_ticks(w);
+    w.step();
+    for (const auto& label : mirror.labels) EXPECT_EQ(label->text, c.shown);
   }
 }
 
