@@ -29,9 +29,8 @@ void apply_front_end(engine::Engine& engine, const engine::FrontEnd& front,
     engine.input().clear();
     engine::show_pause_screens(engine.scene(), front.paused());
   }
-  if (auto* device =
-          dynamic_cast<engine::RecordingAudioDevice*>(engine.service<engine::AudioDevice>()))
-    device->set_muted(front.state().muted);
+  auto* device = dynamic_cast<engine::RecordingAudioDevice*>(engine.service<engine::AudioDevice>());
+  if (changed.muted && device) device->set_muted(front.state().muted);
 }
 
 }  // namespace
