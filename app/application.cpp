@@ -24,6 +24,7 @@
 #include "engine/ads/scripted_ad_service.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
+#include "engine/input/front_end.h"
 #include "engine/log/log.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/random/random.h"
@@ -238,13 +239,13 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   window.clips = &clips;
   // A script plays into the window too, on game time, beside the player's own input: with
   // --seconds the frames are fixed, so a scripted moment can be caught by --screenshot.
+  // It reads on while paused, so a later line can resume the run.
   ScriptPlayer script(std::move(p.script));
   Autopilot autopilot;
-  const bool pilot = o.autopilot;
-  window.before_step = [&script, &autopilot, &err, pilot](engine::Engine& e, float dt) {
-    script.feed(e, e.time().now + dt, err);
-    if (pilot) autopilot.feed(e, dt);
-  };
+  window.front_end = engine.service<engine::FrontEnd>();
+  window.before_frame = [&script, &err](engine::Engine& e, float dt) { script.feed(e, dt, err); };
+  if (o.autopilot)
+    window.before_step = [&autopilot](engine::Engine& e, float dt) { autopilot.feed(e, dt); };
   return platform::run_window(engine, window);
 #else
   return 2;  // refused in check_front_end
@@ -290,7 +291,10 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   content::add_game_clips(clips);
   std::shared_ptr<void> audio;
   std::unique_ptr<engine::AdService> ads;  // made for the engine, and outlives it
+  // Where Escape, F3, F11 and M act, in a window or headless; the dump reads it at the end.
+  engine::FrontEnd front_end;
   engine::Engine engine(*p->log, *store, random);
+  engine.provide(&front_end);
   install_engine_systems(engine);
   ads = make_ad_service(engine, o, p->script);
   // The window plays the clips aloud; a headless run records what would be heard.

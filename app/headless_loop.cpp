@@ -6,8 +6,11 @@
 #include "app/autopilot.h"
 #include "app/frame_times.h"
 #include "app/script_player.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/core/engine.h"
+#include "engine/input/front_end.h"
 #include "engine/platform/stop_signal.h"
+#include "engine/ui/pause.h"
 
 namespace app {
 namespace {
@@ -17,6 +20,19 @@ namespace {
 // would land a frame late.
 constexpr double kTimeSlack = 1e-6;
 
+// What the front end's keys do without a window: the pause holds the game as a window's does
+// (nothing held goes on, the scene's pause screen shows), the recording device notes the mute,
+// and the frame figures and fullscreen, with nothing to draw, are only noted in the FrontEnd.
+void apply_front_end(engine::Engine& engine, const engine::FrontEnd& front,
+                     const engine::FrontEnd::Changes& changed) {
+  if (changed.paused) {
+    engine.input().clear();
+    engine::show_pause_screens(engine.scene(), front.paused());
+  }
+  auto* device = dynamic_cast<engine::RecordingAudioDevice*>(engine.service<engine::AudioDevice>());
+  if (changed.muted && device) device->set_muted(front.state().muted);
+}
+
 }  // namespace
 
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
@@ -24,9 +40,25 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
   const float dt = 1.0f / static_cast<float>(run.fps);
   const double frame = std::clamp(dt, 0.0f, engine::Time::kMaxFrame);
   const double stop = run.seconds.value_or(run.limit);
+  engine::FrontEnd own_front_end;
+  engine::FrontEnd* front = engine.service<engine::FrontEnd>();
+  if (!front) engine.provide(front = &own_front_end);
+  // The game's pause button asks here, as Escape does.
+  engine::PauseRequest pause_requests;
+  engine.provide(&pause_requests);
   while (!engine.scenes().quit_requested() && !platform::stop_signal &&
          engine.time().now + kTimeSlack < stop) {
-    if (script) script->feed(engine, engine.time().now + frame + kTimeSlack, err);
+    if (script) script->feed(engine, frame, err);
+    if (pause_requests.take()) front->ask_pause();
+    if (const engine::FrontEnd::Changes changed = front->apply(); changed.any())
+      apply_front_end(engine, *front, changed);
+    front->frame_passed(frame);
+    if (front->paused()) {
+      // Game time stands still and only the script can resume the run: it ends once no line is
+      // left to come, or once its pauses together have lasted as long as the run.
+      if (!script || script->done() || front->paused_seconds() + kTimeSlack >= stop) break;
+      continue;
+    }
     if (autopilot) autopilot->feed(engine, dt);
     if (!frame_times) {
       engine.step(dt);
@@ -35,6 +67,8 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
     const double micros = timed_step(engine, dt);
     write_frame_time(*frame_times, frame_time(engine, micros));
   }
+  engine.provide<engine::PauseRequest>(nullptr);
+  if (front == &own_front_end) engine.provide<engine::FrontEnd>(nullptr);
   return engine.scenes().quit_requested().value_or(0);
 }
 

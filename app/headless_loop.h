@@ -21,7 +21,10 @@ struct HeadlessRun {
 
 // Steps `engine` until the game quits or the time is up, feeding `script` and then `autopilot`
 // (each if given) before each frame. With `frame_times`, each step alone is timed and the
-// frame's line written after it. Returns the game's quit code, or 0 when the time ran out.
+// frame's line written after it. The keys Escape, F3, F11 and M act on the engine's FrontEnd
+// (one of its own if none is provided): a paused frame steps nothing and only feeds the script,
+// and a paused run ends once no script line is left or its pauses together have lasted as long
+// as the run. Returns the game's quit code, or 0 when the time ran out.
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
                  std::ostream& err, Autopilot* autopilot = nullptr,
                  std::ostream* frame_times = nullptr);

@@ -7,13 +7,42 @@
 #include "engine/ads/ad_service.h"
 #include "engine/ads/scripted_ad_service.h"
 #include "engine/core/engine.h"
+#include "engine/input/front_end.h"
 
 namespace app {
 namespace {
 
+// Game time sums 32-bit frame lengths, so 50 frames of 0.02 s may end a hair short of 1 s; an
+// event at 1 s must still land in the 50th frame.
+constexpr double kTimeSlack = 1e-6;
+
+using Kind = ScriptEvent::Kind;
+
+// While paused nothing reaches the game, as with a real keyboard and screen: the front end's
+// keys still act, and a finger, the mouse button or Space going down resumes.
+void apply_while_paused(engine::FrontEnd& front, const ScriptEvent& ev) {
+  switch (ev.kind) {
+    case Kind::KeyDown:
+      front.key_down(ev.key);
+      break;
+    case Kind::TouchDown:
+    case Kind::MouseDown:
+    case Kind::Press:
+    case Kind::Click:
+      front.tap();
+      break;
+    default:
+      break;
+  }
+}
+
 void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
+  engine::FrontEnd* front = engine.service<engine::FrontEnd>();
+  if (front && front->paused() && ev.kind != Kind::Ad) {
+    apply_while_paused(*front, ev);
+    return;
+  }
   engine::Input& in = engine.input();
-  using Kind = ScriptEvent::Kind;
   switch (ev.kind) {
     case Kind::TouchDown:
       in.touch_down(ev.finger, ev.pixels);
@@ -28,6 +57,8 @@ void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
       in.touch_cancel(ev.finger);
       break;
     case Kind::KeyDown:
+      // Both, as a real key: Escape, F3, F11 and M steer the front end, and the game sees them.
+      if (front) front->key_down(ev.key);
       in.key_down(ev.key);
       break;
     case Kind::KeyUp:
@@ -68,8 +99,14 @@ void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
 
 }  // namespace
 
-void ScriptPlayer::feed(engine::Engine& engine, double frame_time, std::ostream& err) {
-  while (next_ < events_.size() && events_[next_].time <= frame_time)
+double ScriptPlayer::clock(const engine::Engine& engine) {
+  const engine::FrontEnd* front = engine.service<engine::FrontEnd>();
+  return engine.time().now + (front ? front->paused_seconds() : 0.0);
+}
+
+void ScriptPlayer::feed(engine::Engine& engine, double frame, std::ostream& err) {
+  const double until = clock(engine) + frame + kTimeSlack;
+  while (next_ < events_.size() && events_[next_].time <= until)
     apply(engine, events_[next_++], err);
 }
 

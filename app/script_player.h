@@ -15,10 +15,18 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
 
-  // Feeds every event not fed yet whose time is at or before `frame_time`, the game time the
-  // coming frame will reach, so each event lands in the first frame that reaches its time. A
-  // button named by no active button is one line on `err`; the run goes on.
-  void feed(engine::Engine& engine, double frame_time, std::ostream& err);
+  // The script's clock: game time, plus the time the run has stood paused (the engine's
+  // FrontEnd counts it), so that the script reads on while game time stands still.
+  static double clock(const engine::Engine& engine);
+
+  // Feeds every event not fed yet that is due by the end of the coming frame of `frame`
+  // seconds, so each event lands in the first frame that reaches its time. While the engine's
+  // FrontEnd is paused, events act as real ones would: its keys act, a press resumes, the rest
+  // is dropped. A button named by no active button is one line on `err`; the run goes on.
+  void feed(engine::Engine& engine, double frame, std::ostream& err);
+
+  // Whether every event has been fed.
+  bool done() const { return next_ == events_.size(); }
 
  private:
   std::vector<ScriptEvent> events_;

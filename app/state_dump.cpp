@@ -8,6 +8,7 @@
 #include "app/error_line.h"
 #include "app/output_paths.h"
 #include "engine/core/engine.h"
+#include "engine/input/front_end.h"
 #include "engine/log/json_float.h"
 #include "engine/look/render_stats.h"
 #include "engine/store/settings_store.h"
@@ -90,6 +91,16 @@ nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game) {
   state["buttons"] = buttons(engine.scene());
   state["game"] = nlohmann::json::object();
   if (dump_game) dump_game(engine, state["game"]);
+  // Escape, F3, F11 and M, in a window or headless.
+  if (const auto* front = engine.service<engine::FrontEnd>()) {
+    const engine::FrontEnd::State& f = front->state();
+    state["front_end"] = {
+        {"paused", f.paused},
+        {"paused_seconds", engine::json_float(static_cast<float>(front->paused_seconds()))},
+        {"frame_figures", f.frame_figures},
+        {"fullscreen", f.fullscreen},
+        {"muted", f.muted}};
+  }
   // Only a window run draws; its figures show whether drawing keeps up with a busy road.
   if (const auto* r = engine.service<engine::RenderStats>()) {
     state["render"] = {{"draw_calls", r->draw_calls},

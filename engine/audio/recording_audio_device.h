@@ -49,6 +49,10 @@ class RecordingAudioDevice : public AudioDevice {
   // Forgets every request: entries and counts alike.
   void clear();
 
+  // Muted, nothing would be heard; the requests are recorded all the same.
+  void set_muted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+
  private:
   struct Voice {
     std::string clip;
@@ -64,6 +68,7 @@ class RecordingAudioDevice : public AudioDevice {
   std::deque<Entry> entries_;
   std::map<std::string, int, std::less<>> requests_[4];  // by Kind (four of them), then clip
   std::map<std::string, int, std::less<>> started_;
+  bool muted_ = false;
 };
 
 }  // namespace engine

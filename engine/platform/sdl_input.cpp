@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_input.h"
 
+#include "engine/input/front_end.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl_window.h"
 
@@ -115,7 +116,8 @@ void SdlInput::finger(const SDL_Event& e, Input& input) {
   }
 }
 
-void SdlInput::handle(const SDL_Event& e, bool paused, Input& input, WindowEvents& out) {
+void SdlInput::handle(const SDL_Event& e, FrontEnd& front, Input& input, WindowEvents& out) {
+  const bool paused = front.paused();
   switch (e.type) {
     case SDL_QUIT:
       out.quit = true;
@@ -128,19 +130,14 @@ void SdlInput::handle(const SDL_Event& e, bool paused, Input& input, WindowEvent
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      bool down = e.type == SDL_KEYDOWN;
-      SDL_Keycode k = e.key.keysym.sym;
-      if (down && !e.key.repeat) {
-        if (k == SDLK_ESCAPE)
-          out.toggle_pause = true;
-        else if (paused && (k == SDLK_SPACE || k == SDLK_RETURN))
-          out.resume = true;
-        if (k == SDLK_F3) out.toggle_stats = true;
-        if (k == SDLK_F11) out.toggle_fullscreen = true;
-        if (k == SDLK_m) out.toggle_mute = true;
-      }
+      if (e.key.repeat) return;
+      const bool down = e.type == SDL_KEYDOWN;
+      const SDL_Keycode k = e.key.keysym.sym;
       Key key;
-      if (paused || e.key.repeat || !game_key(k, key)) return;
+      const bool known = game_key(k, key);
+      if (down && known) front.key_down(key);
+      if (down && k == SDLK_RETURN) front.tap();
+      if (paused || !known) return;
       if (down)
         input.key_down(key);
       else
@@ -154,7 +151,7 @@ void SdlInput::handle(const SDL_Event& e, bool paused, Input& input, WindowEvent
       if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID)
         return;
       if (paused) {
-        if (e.type == SDL_MOUSEBUTTONDOWN) out.resume = true;
+        if (e.type == SDL_MOUSEBUTTONDOWN) front.tap();
         return;
       }
       mouse(e, input);
@@ -163,7 +160,7 @@ void SdlInput::handle(const SDL_Event& e, bool paused, Input& input, WindowEvent
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (paused) {
-        if (e.type == SDL_FINGERDOWN) out.resume = true;
+        if (e.type == SDL_FINGERDOWN) front.tap();
         return;
       }
       finger(e, input);

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the engine's Input: fingers as touches in pixels (several at once), the
 // mouse as a touch where there is no touch screen, pointer motion for "Mouse Y", and the keys
-// the game reads. Keys that steer the window itself come back as WindowEvents.
+// the game reads. The keys that steer the front end (Escape, F3, F11, M) go to its FrontEnd too;
+// what happens to the window itself comes back as WindowEvents.
 #include <SDL.h>
 
 #include <map>
@@ -10,17 +11,13 @@
 
 namespace engine {
 
+class FrontEnd;
 class Input;
 class SdlWindow;
 
 struct WindowEvents {
   bool quit = false;
-  bool toggle_pause = false;       // Escape
-  bool resume = false;             // a tap, click, Space or Return while paused
-  bool lost_focus = false;         // focus lost or minimised
-  bool toggle_stats = false;       // F3
-  bool toggle_fullscreen = false;  // F11
-  bool toggle_mute = false;        // M
+  bool lost_focus = false;  // focus lost or minimised
   bool resized = false;
 };
 
@@ -28,8 +25,9 @@ class SdlInput {
  public:
   explicit SdlInput(const SdlWindow& window) : window_(window) {}
 
-  // Reads one event. While `paused` nothing reaches `input`; a press only asks to resume.
-  void handle(const SDL_Event& event, bool paused, Input& input, WindowEvents& out);
+  // Reads one event. While `front` is paused nothing reaches `input`; a press only asks it to
+  // resume.
+  void handle(const SDL_Event& event, FrontEnd& front, Input& input, WindowEvents& out);
   // Forgets the fingers and buttons held (after a pause, alongside Input::clear()).
   void reset();
 

@@ -37,6 +37,7 @@ void WindowAudio::set_paused(bool paused) {
 
 void WindowAudio::toggle_mute() {
   if (sound_) sound_->toggle_mute();
+  if (silent_) silent_->set_muted(!silent_->muted());
 }
 
 }  // namespace engine

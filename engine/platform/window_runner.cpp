@@ -9,6 +9,7 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/input/front_end.h"
 #include "engine/look/render_stats.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_window.h"
@@ -102,12 +103,13 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
   const bool timed = options.seconds || options.screenshot;
   const bool pause_on_focus = !timed;
   const float fixed_dt = 1.0f / static_cast<float>(std::max(options.fps, 1));
-  bool paused = false;
-  // The game's pause button asks here. Timed runs ignore it, as they ignore focus, since their
-  // game time would never run out.
+  engine::FrontEnd own_front_end;
+  engine::FrontEnd& front = options.front_end ? *options.front_end : own_front_end;
+  // The game's pause button asks here, as Escape does.
   engine::PauseRequest pause_requests;
   engine.provide(&pause_requests);
   engine::FrameOverlays overlays;
+  overlays.stats = front.state().frame_figures;
   Clock frame_clock, pace_clock;
   int code = 0;
 
@@ -117,18 +119,20 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     pace_clock.restart();
     engine::WindowEvents ev;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input.handle(e, paused, engine.input(), ev);
+    while (SDL_PollEvent(&e)) input.handle(e, front, engine.input(), ev);
     if (ev.quit) break;
-    if (ev.toggle_fullscreen) window->toggle_fullscreen();
-    if (ev.toggle_stats) overlays.stats = !overlays.stats;
-    if (ev.toggle_mute) audio.toggle_mute();
-    bool pause = paused;
-    if (ev.toggle_pause) pause = !paused;
-    if (ev.lost_focus && pause_on_focus) pause = true;
-    if (paused && ev.resume) pause = false;
-    if (pause_requests.take() && !timed) pause = true;
-    if (pause != paused) {
-      paused = pause;
+    const double wall = frame_clock.lap();
+    const float dt = timed ? fixed_dt : static_cast<float>(wall);
+    // The script reads on while paused, so a later line can resume the run.
+    if (options.before_frame) options.before_frame(engine, dt);
+    if (ev.lost_focus && pause_on_focus) front.ask_pause();
+    if (pause_requests.take()) front.ask_pause();
+    const engine::FrontEnd::Changes changed = front.apply();
+    if (changed.fullscreen) window->toggle_fullscreen();
+    if (changed.frame_figures) overlays.stats = front.state().frame_figures;
+    if (changed.muted) audio.toggle_mute();
+    const bool paused = front.paused();
+    if (changed.paused) {
       audio.set_paused(paused);
       // Nothing pressed or held before or during the pause reaches the next frame.
       engine.input().clear();
@@ -137,12 +141,10 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
       overlays.paused = !engine::show_pause_screens(engine.scene(), paused) && paused;
     }
 
-    double wall = frame_clock.lap();
     record_frame_time(stats, wall);
     Vec2 screen = window->pixel_size();
     if (!paused) {
       engine.set_screen_size(screen);
-      const float dt = timed ? fixed_dt : static_cast<float>(wall);
       if (options.before_step) options.before_step(engine, dt);
       engine.step(dt);
       if (auto quit = engine.scenes().quit_requested()) {
@@ -150,11 +152,16 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
         break;
       }
     }
+    front.frame_passed(dt);
     if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
       audio.frame(cam->entity().position());
-    float dt = paused ? 0.0f : engine.time().dt;
-    renderer.draw(engine.scene(), screen, engine.time().game_time(), dt, overlays, stats);
-    if (options.seconds && engine.time().now + kTimeSlack >= *options.seconds) break;
+    renderer.draw(engine.scene(), screen, engine.time().game_time(),
+                  paused ? 0.0f : engine.time().dt, overlays, stats);
+    // Game time stands still while paused, so a timed run also ends once its pauses together
+    // have lasted as long as the run.
+    if (options.seconds && (engine.time().now + kTimeSlack >= *options.seconds ||
+                            front.paused_seconds() + kTimeSlack >= *options.seconds))
+      break;
     window->swap();
     if (!window->vsync() || paused) pace(pace_clock.lap(), options.fps);
   }

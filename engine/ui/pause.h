@@ -2,8 +2,8 @@
 // The game's side of the window's pause (the one Escape gives): a button can ask for it, since a
 // phone has no Escape key, and a scene can draw its own pause screen in its own words.
 //
-// The window provides PauseRequest and looks at it before every frame. Without a window (a
-// headless run) nobody provides it, and asking does nothing.
+// The front end (a window, or the headless loop) provides PauseRequest and looks at it before
+// every frame. Where nobody provides it, asking does nothing.
 #include "engine/core/component.h"
 
 namespace engine {

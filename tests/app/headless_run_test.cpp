@@ -122,6 +122,29 @@ TEST_F(HeadlessRunTest, ScriptedInputLandsInTheFrameThatReachesItsTime) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "progress.db")) << "the store lives in --data-dir";
 }
 
+// While paused nothing reaches the game but a press that resumes it, and the lines after a pause
+// come on the script's clock: the pause's half second ahead of game time.
+TEST_F(HeadlessRunTest, WhilePausedOnlyAPressResumesAndLaterLinesComeOnTheScriptsClock) {
+  Options o = options();
+  o.seconds = 2;
+  o.script = script(
+      "0.5 key down escape\n"
+      "0.6 touch move 0 5 5\n"
+      "0.7 key up space\n"
+      "1.0 click Canvas/fire\n"
+      "1.25 key down space\n"
+      "1.5 click Canvas/fire\n");
+  ASSERT_EQ(run_zombierun(o, kGame, err_), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "");
+  const nlohmann::json d = dump();
+  EXPECT_EQ(d["frames"], 120);
+  EXPECT_FALSE(d["front_end"]["paused"]);
+  EXPECT_NEAR(d["front_end"]["paused_seconds"].get<double>(), 0.5, 1e-4);
+  // The click at 1.0 only resumed the run; space and the second click came half a second of
+  // game time early, in frames 45 and 60.
+  EXPECT_EQ(d["labels"]["score"], "touch@-1 space@45 fire@60");
+}
+
 TEST_F(HeadlessRunTest, DumpListsLabelsByNameOrPathAndCountsTags) {
   Options o = options();
   o.seconds = 0.1;
@@ -175,6 +198,9 @@ TEST_F(HeadlessRunTest, BadInputStopsBeforeAnythingIsWritten) {
     {"bad script line",
      [this](Options& o) { o.script = script("0 key down space\n1 key down enter\n"); },
      "script.txt:2: expected a key"},
+    {"bad key move",
+     [this](Options& o) { o.script = script("0 key down escape\n1 key press escape\n"); },
+     "script.txt:2: expected 'down' or 'up' after 'key'"},
 #if !ZOMBIERUN_HAS_WINDOW
     {"script in a window",
      [this](Options& o) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -89,6 +90,23 @@ TEST(WindowRun, TheRunSceneShowsSkyRoadAndHud) {
   }
 }
 
+// Runs the run scene for one second of game time in a window under `display` with `script`,
+// with `more` arguments after.
+platform_test::Finished run_with_script(const engine::testing::TempDir& dir,
+                                        const platform_test::VirtualDisplay& display,
+                                        const std::string& script,
+                                        const std::vector<std::string>& more) {
+  const std::string path = (dir / "script.txt").string();
+  {
+    std::ofstream out(path);
+    out << script;
+  }
+  std::vector<std::string> argv = {ZOMBIERUN_EXE, "--scene", "2",          "--seconds",        "1",
+                                   "--script",    path,      "--data-dir", dir.path().string()};
+  argv.insert(argv.end(), more.begin(), more.end());
+  return run_program(argv, {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}}, 120);
+}
+
 // A script plays into a window run on game time, so a moment can be set up and photographed.
 TEST(WindowRun, AScriptPlaysIntoTheWindow) {
   if (!platform_test::xvfb_installed())
@@ -96,20 +114,48 @@ TEST(WindowRun, AScriptPlaysIntoTheWindow) {
   engine::testing::TempDir dir;
   platform_test::VirtualDisplay display(1280, 720);
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  const std::string script = (dir / "script.txt").string();
-  {
-    std::ofstream out(script);
-    out << "0.5 click reload\n";
-  }
   const std::string log = (dir / "log.txt").string();
-  auto run = run_program({ZOMBIERUN_EXE, "--scene", "2", "--seconds", "1", "--script", script,
-                          "--log", log, "--data-dir", dir.path().string()},
-                         {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}}, 120);
+  auto run = run_with_script(dir, display, "0.5 click reload\n", {"--log", log});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   std::ifstream in(log);
   int reloads = 0;
   for (std::string line; std::getline(in, line);) reloads += line == "reloading..." ? 1 : 0;
   EXPECT_EQ(reloads, 1);
+}
+
+// Scripted keys act as the real ones: F3 shows the frame figures, and Escape pauses the timed run,
+// whose game time then stands still; with no line left to resume it, the run ends once the
+// pause has lasted as long as the run, and the screenshot shows the pause screen.
+TEST(WindowRun, AScriptedEscapePausesTheRunOnItsPauseScreen) {
+  if (!platform_test::xvfb_installed())
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
+  engine::testing::TempDir dir;
+  platform_test::VirtualDisplay display(1280, 720);
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string shot = (dir / "paused.png").string();
+  const std::string dump = (dir / "dump.json").string();
+  auto run = run_with_script(dir, display, "0.5 key down f3\n1 key down escape\n1 key up escape\n",
+                             {"--screenshot", shot, "--dump", dump});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::ifstream in(dump);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"frames\": 59,"), std::string::npos) << "the frame ending at 1 s held";
+  EXPECT_NE(text.find("\"paused\": true"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"frame_figures\": true"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"paused_seconds\": 1"), std::string::npos) << text;
+
+  Picture picture(shot);
+  ASSERT_FALSE(picture.empty()) << "no PNG at " << shot;
+  // The pause screen dims the whole view, sky included, and writes its word across the middle.
+  auto bluish = [](const unsigned char* p) { return p[2] > 90 && p[2] > p[0] + 10; };
+  auto white = [](const unsigned char* p) { return std::min({p[0], p[1], p[2]}) > 225; };
+  EXPECT_LT(picture.share(0.3f, 0, 0.7f, 0.2f, bluish), 0.01f) << "the sky is not dimmed";
+  EXPECT_GT(picture.share(0.3f, 0.38f, 0.7f, 0.47f, white), 0.05f) << "no pause word";
+  if (HasFailure()) {
+    const std::string kept = testing::TempDir() + "window_pause_test.png";
+    std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the screenshot is kept at " << kept;
+  }
 }
 
 TEST(WindowRun, WithoutADisplayItSaysSoAndExitsWith2) {
