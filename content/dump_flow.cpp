@@ -30,6 +30,8 @@ nlohmann::json manager_state(const game::admobmanager& m) {
           {"kontrol", m.kontrol ? nlohmann::json(m.kontrol->text) : nlohmann::json(nullptr)},
           {"ad_id", m.ad().id()},
           {"revive_spent", m.revive_spent()},
+          {"revived", m.revived()},
+          {"rewards_ignored", m.rewards_ignored()},
           {"button_interactable", b ? nlohmann::json(b->interactable) : nlohmann::json(nullptr)},
           {"button_caption", caption ? nlohmann::json(caption->text) : nlohmann::json(nullptr)}};
 }
