@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "menu/flow/admobmanager.h"
 #include "menu/flow/olumekrankontroller.h"
+#include "menu/flow/pause_button_guard.h"
 
 namespace content {
 namespace {
@@ -46,6 +47,13 @@ void add_death_buttons(engine::Scene& scene, engine::Entity& screen, RunHud& out
   out.revive->disabled_color = {0.25f, 0.25f, 0.25f, 0.9f};
   out.ad_status =
       &label(scene, screen, "kontrol", from(kRow, {-340, 456}, {340, 492}), "", 24, kCaption);
+
+  // While this screen, or the advertisement it leads to, is up, the pause button steps aside.
+  if (out.pause && screen.parent()) {
+    auto& guard = screen.parent()->add<game::PauseButtonGuard>();
+    guard.duraklat = out.pause->entity();
+    guard.ölümekrani = screen;
+  }
 }
 
 }  // namespace content
