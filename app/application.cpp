@@ -209,7 +209,15 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
       }
     }
   }
-  if (p.dump && !write_dump(*p.dump, dump_state(engine, game.dump_game), err)) code = 2;
+  nlohmann::json state;
+  if (p.dump) state = dump_state(engine, game.dump_game);
+  // Quitting leaves the scene as a scene load does: what it still had to store (a reward on its
+  // way) lands now, and the dump's store says so.
+  engine.discard_scene();
+  if (p.dump) {
+    state["store"] = store_state(engine.store());
+    if (!write_dump(*p.dump, state, err)) code = 2;
+  }
   if (p.frame_times && !finish_frame_times(p, err)) code = 2;
   if (p.file_log) {
     if (const std::string problem = p.file_log->finish(); !problem.empty()) {

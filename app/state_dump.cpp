@@ -47,8 +47,9 @@ nlohmann::json tags(const engine::Scene& scene) {
   return out;
 }
 
-// Every key of the store with its type and value, as the game left it.
-nlohmann::json store_keys(const engine::SettingsStore& store) {
+}  // namespace
+
+nlohmann::json store_state(const engine::SettingsStore& store) {
   nlohmann::json out = nlohmann::json::object();
   for (const engine::StoredValue& v : store.all()) {
     if (v.is_float)
@@ -58,6 +59,8 @@ nlohmann::json store_keys(const engine::SettingsStore& store) {
   }
   return out;
 }
+
+namespace {
 
 // Every button by its path: shown or not, pressable or not, and the colour it is drawn in.
 nlohmann::json buttons(const engine::Scene& scene) {
@@ -87,7 +90,7 @@ nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game) {
   state["frames"] = engine.time().frame;
   state["labels"] = labels(engine.scene());
   state["tags"] = tags(engine.scene());
-  state["store"] = store_keys(engine.store());
+  state["store"] = store_state(engine.store());
   state["buttons"] = buttons(engine.scene());
   state["game"] = nlohmann::json::object();
   if (dump_game) dump_game(engine, state["game"]);

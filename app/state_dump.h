@@ -8,7 +8,8 @@
 
 namespace engine {
 class Engine;
-}
+class SettingsStore;
+}  // namespace engine
 
 namespace app {
 
@@ -19,6 +20,9 @@ using GameDumper = std::function<void(engine::Engine&, nlohmann::json&)>;
 // names repeat), the number of entities for each non-empty tag, every store key with its type
 // and value, every button by path (active, interactable, colour), and `game` from `dump_game`.
 nlohmann::json dump_state(engine::Engine& engine, const GameDumper& dump_game);
+
+// Every key of `store` with its type and value, as the game left it.
+nlohmann::json store_state(const engine::SettingsStore& store);
 
 class OutputFile;
 

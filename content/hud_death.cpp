@@ -6,7 +6,9 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "menu/flow/admobmanager.h"
 #include "menu/flow/olumekrankontroller.h"
+#include "menu/flow/pause_button_guard.h"
 
 namespace content {
 namespace {
@@ -36,13 +38,22 @@ void add_death_buttons(engine::Scene& scene, engine::Entity& screen, RunHud& out
       button(scene, screen, "anamenu", from(kRow, {160, 340}, {340, 436}), "ANA MENÜ", 30, kMenu));
   out.main_menu->on_click = engine::Binding(flow, &game::olumekrankontroller::anamenu);
 
-  // The revive in the middle, the largest. Once its one advertisement is spent it stays in
-  // place, dark and unpressable, with the ad manager's "no revive" caption.
-  out.revive = &solid(button(scene, screen, "UserChoseToWatchAd",
-                             from(kRow, {-150, 330}, {150, 446}), "REKLAMLA CANLAN", 28, kRevive));
+  // The revive in the middle, the largest. Until its advertisement has loaded, and once it is
+  // spent, it stays in place, dark and unpressable, with the ad manager's caption for that.
+  out.revive =
+      &solid(button(scene, screen, "UserChoseToWatchAd", from(kRow, {-150, 330}, {150, 446}),
+                    game::admobmanager::kLoadingCaption, 28, kRevive));
+  out.revive->interactable = false;
   out.revive->disabled_color = {0.25f, 0.25f, 0.25f, 0.9f};
   out.ad_status =
       &label(scene, screen, "kontrol", from(kRow, {-340, 456}, {340, 492}), "", 24, kCaption);
+
+  // While this screen, or the advertisement it leads to, is up, the pause button steps aside.
+  if (out.pause && screen.parent()) {
+    auto& guard = screen.parent()->add<game::PauseButtonGuard>();
+    guard.duraklat = out.pause->entity();
+    guard.ölümekrani = screen;
+  }
 }
 
 }  // namespace content

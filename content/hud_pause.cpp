@@ -2,6 +2,7 @@
 
 #include "content/hud.h"
 #include "content/hud_widgets.h"
+#include "engine/ads/ad_stand_in.h"
 #include "engine/core/binding.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,18 @@ namespace content::hud {
 namespace {
 
 constexpr engine::Color kPauseFill{0.15f, 0.15f, 0.2f, 1};
+
+// Fills `screen` with the pause screen's veil and words, drawn at `order` among its siblings.
+engine::Entity& fill_pause_screen(engine::Scene& scene, engine::Entity& screen, int order) {
+  screen.get<engine::UiRect>()->order = order;
+  screen.add<engine::Image>().color = {0.02f, 0.02f, 0.04f, 0.62f};
+  screen.add<engine::PauseScreen>();
+  label(scene, screen, "duraklatildi", from(kCentre, {-340, -90}, {340, -10}), "DURAKLATILDI", 72);
+  label(scene, screen, "devam", from(kCentre, {-340, 10}, {340, 60}),
+        "Devam etmek için dokun / Esc", 28, {0.85f, 0.85f, 0.85f, 1});
+  screen.set_active(false);
+  return screen;
+}
 
 }  // namespace
 
@@ -27,19 +40,15 @@ void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   auto& request = b.entity().add<engine::PauseButton>();
   b.on_click = engine::Binding(request, &engine::PauseButton::pause);
   hud.pause = &b;
-  hud.pause_screen = &add_pause_screen(scene, canvas);
+  // A root of its own, above the canvas and above a rewarded advertisement's stand-in too: a
+  // pause while the video plays must show that the game is paused.
+  hud.pause_screen = &fill_pause_screen(scene, place(scene.create("duraklatmaekrani"), kFullScreen),
+                                        engine::kAdStandInOrder + 1);
 }
 
 engine::Entity& add_pause_screen(engine::Scene& scene, engine::Entity& canvas) {
-  engine::Entity& screen = element(scene, canvas, "duraklatmaekrani", kFullScreen);
-  screen.get<engine::UiRect>()->order = 20;  // over the death screen too
-  screen.add<engine::Image>().color = {0.02f, 0.02f, 0.04f, 0.62f};
-  screen.add<engine::PauseScreen>();
-  label(scene, screen, "duraklatildi", from(kCentre, {-340, -90}, {340, -10}), "DURAKLATILDI", 72);
-  label(scene, screen, "devam", from(kCentre, {-340, 10}, {340, 60}),
-        "Devam etmek için dokun / Esc", 28, {0.85f, 0.85f, 0.85f, 1});
-  screen.set_active(false);
-  return screen;
+  // Over everything else on the menu's canvas.
+  return fill_pause_screen(scene, element(scene, canvas, "duraklatmaekrani", kFullScreen), 20);
 }
 
 }  // namespace content::hud

@@ -12,7 +12,8 @@ struct RunHud;
 
 namespace hud {
 
-// Adds both under `canvas` and notes them in `hud`.
+// Adds the button under `canvas` and the pause screen as a root drawn above everything, a
+// rewarded advertisement's stand-in included, and notes them in `hud`.
 void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud);
 // The pause screen alone, for the menus: shown by the window while paused, hidden otherwise.
 engine::Entity& add_pause_screen(engine::Scene& scene, engine::Entity& canvas);

@@ -54,6 +54,11 @@ bool AdService::is_loaded(AdId ad) const {
   return r && r->status == AdStatus::Loaded;
 }
 
+bool AdService::showing_any() const {
+  return std::any_of(ads_.begin(), ads_.end(),
+                     [](const auto& entry) { return entry.second.status == AdStatus::Showing; });
+}
+
 std::size_t AdService::queued() const {
   std::lock_guard<std::mutex> lock(queue_mutex_);
   return queue_.size();

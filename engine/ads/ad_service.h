@@ -92,6 +92,8 @@ class AdService {
   virtual void load(AdId ad, const AdRequest& request) = 0;
   // 6. True only while `ad` can be shown.
   bool is_loaded(AdId ad) const;
+  // True while one of its advertisements is on the screen: shown and not closed yet.
+  bool showing_any() const;
   // 7. Shows a loaded advertisement (Opening, then EarnedReward if watched, then Closed);
   // anything else gets FailedToShow.
   virtual void show(AdId ad) = 0;

@@ -8,6 +8,10 @@ namespace engine {
 
 class LocalAdService;
 
+// Where the stand-in is drawn: a root above every canvas a scene has (UiRect::order). Only a
+// pause screen goes above it.
+inline constexpr int kAdStandInOrder = 1000;
+
 class AdStandIn : public ComponentOf<AdStandIn> {
  public:
   LocalAdService* service = nullptr;  // process-wide, outlives every scene

@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-// Above every canvas a scene has.
-constexpr int kStandInOrder = 1000;
 // Game time sums 32-bit frame times: fifty frames of 0.02 s end a hair short of 1 s.
 constexpr double kTimeSlack = 1e-6;
 
@@ -95,7 +93,7 @@ void LocalAdService::put_up_stand_in(AdId ad) {
   Scene& scene = engine_.scene();
   Entity& root = ui_box(scene, nullptr, "ad_stand_in", {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto& rect = *root.get<UiRect>();
-  rect.order = kStandInOrder;
+  rect.order = kAdStandInOrder;
   rect.blocks_touches = true;
   root.add<Image>().color = {0.02f, 0.02f, 0.05f, 0.97f};
   auto& stand_in = root.add<AdStandIn>();

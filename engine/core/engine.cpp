@@ -36,14 +36,21 @@ bool Engine::load_scene(int index) {
     scenes_.pending_ = index;
     return true;
   }
-  // What the old scene wrote is on disk before the new one is built.
-  store_.flush();
-  make_scene();
+  // What the old scene wrote, on its way out too, is on disk before the new one is built.
+  discard_scene();
   scenes_.active_ = index;
-  scenes_.pending_.reset();
   (*build)(*scene_);
   scene_->flush_loads();
   return true;
+}
+
+void Engine::discard_scene() {
+  // The scene goes before the flush: its components may still write as they are discarded.
+  scene_.reset();
+  store_.flush();
+  make_scene();
+  scenes_.active_ = -1;
+  scenes_.pending_.reset();
 }
 
 void Engine::step(float dt) {

@@ -61,6 +61,10 @@ class Engine {
   // runs on in a discarded scene. Returns false (and changes nothing) if no builder is
   // registered for it.
   bool load_scene(int index);
+  // Discards the current scene as quitting does, leaving an empty one in its place (no scene
+  // active), and returns once what the old scene wrote on its way out is on disk. Called between
+  // frames only.
+  void discard_scene();
   // Runs one frame of `dt` seconds (clamped to 0..Time::kMaxFrame; NaN counts as 0): input, the
   // scene's frame, and a scene load requested during it.
   void step(float dt);

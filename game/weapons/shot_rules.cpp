@@ -22,14 +22,13 @@ namespace {
 constexpr float kRewardDelay = 1.4f;
 
 // The credit waits on the wallet, which lives as long as the run, so a weapon switched away or
-// hidden by a death in the meantime still pays.
+// hidden by a death in the meantime still pays; the wallet owes the amount until then, and pays
+// it itself if the run is left first.
 engine::Routine credit(engine::Ref<ToplanabilirIcerik> wallet, engine::Ref<engine::Label> label,
                        std::int32_t amount) {
   co_await engine::wait_seconds(kRewardDelay);
   if (!wallet) co_return;
-  wallet->beyinSivisi += amount;
-  wallet->beyinSivisitext->text = engine::int_text(wallet->beyinSivisi);
-  wallet->store().set_int(keys::kTotalBeyinSivisi, wallet->beyinSivisi);
+  wallet->credit(amount);
   if (label) label->text = engine::int_text(amount);
 }
 
@@ -85,6 +84,7 @@ void reward(engine::Entity& top, engine::Ref<engine::Label> reward_label, std::i
   if (engine::Entity* display = wallet->beyinsivisi1kazanildi.get())
     if (auto* anim = display->get_in_parent<engine::AnimController>())
       anim->set_trigger("headshot");
+  wallet->owe(amount);
   wallet->start_routine(credit(*wallet, reward_label, amount));
 }
 

@@ -9,7 +9,11 @@ namespace game {
 
 void admobmanager::on_start() {
   engine::AdService* ads = engine().service<engine::AdService>();
-  if (!ads) return;  // a world without an advertising service offers no revive
+  if (!ads) {
+    spend_revive();  // a world without an advertising service offers no revive
+    return;
+  }
+  caption(kLoadingCaption, false);
   ads->initialize([](const engine::AdInitStatus&) {});
   rewardedAd = ads->create_rewarded_ad(ads->rewarded_unit());
   using engine::AdEvent;
@@ -28,49 +32,60 @@ void admobmanager::UserChoseToWatchAd() {
 }
 
 void admobmanager::HandleRewardedAdLoaded(const engine::RewardedAd&, const engine::AdEventArgs&) {
-  status(kLoadedText);
+  status(kLoadedText, kLoadedLabel);
+  if (!spent_) caption(kReadyCaption, true);
 }
 
 void admobmanager::HandleRewardedAdFailedToLoad(const engine::RewardedAd&,
                                                 const engine::AdEventArgs&) {
-  status(kFailedToLoadText);
+  status(kFailedToLoadText, kFailedToLoadLabel);
   spend_revive();
 }
 
 void admobmanager::HandleRewardedAdOpening(const engine::RewardedAd&, const engine::AdEventArgs&) {
-  status(kOpeningText);
+  status(kOpeningText, kOpeningLabel);
   spend_revive();
 }
 
 void admobmanager::HandleRewardedAdFailedToShow(const engine::RewardedAd&,
                                                 const engine::AdEventArgs&) {
-  status(kFailedToShowText);
+  status(kFailedToShowText, kFailedToShowLabel);
   spend_revive();
 }
 
 void admobmanager::HandleRewardedAdClosed(const engine::RewardedAd&, const engine::AdEventArgs&) {
-  status(kClosedText);
+  status(kClosedText, kClosedLabel);
   spend_revive();
 }
 
 void admobmanager::HandleUserEarnedReward(const engine::RewardedAd&, const engine::AdEventArgs&) {
-  status(kEarnedRewardText);
+  engine::Entity* player = ödül.get();
+  auto* k = player ? player->get<karakterözellikleri>() : nullptr;
+  if (!k || !k->öldümü || revived_) {
+    ++rewards_ignored_;
+    return;
+  }
+  status(kEarnedRewardText, kEarnedRewardLabel);
   spend_revive();
-  if (engine::Entity* player = ödül.get())
-    if (auto* k = player->get<karakterözellikleri>()) k->videoizlendi();
+  revived_ = true;
+  k->videoizlendi();
 }
 
-void admobmanager::status(const char* text) {
+void admobmanager::status(const char* text, const char* label) {
   last_status_ = text;
-  if (engine::Label* l = kontrol.get()) l->text = text;
+  if (engine::Label* l = kontrol.get()) l->text = revived_ ? kReviveUsedLabel : label;
+}
+
+void admobmanager::caption(const char* text, bool pressable) {
+  engine::Button* b = reklambutonu.get();
+  if (!b) return;
+  b->interactable = pressable;
+  if (auto* c = b->entity().get<engine::Label>()) c->text = text;
 }
 
 void admobmanager::spend_revive() {
   spent_ = true;
-  engine::Button* b = reklambutonu.get();
-  if (!b) return;
-  b->interactable = false;
-  if (auto* caption = b->entity().get<engine::Label>()) caption->text = kNoReviveCaption;
+  caption(kNoReviveCaption, false);
 }
 
 }  // namespace game

@@ -12,4 +12,19 @@ void ToplanabilirIcerik::on_start() {
   beyinSivisitext->text = engine::int_text(beyinSivisi);
 }
 
+void ToplanabilirIcerik::owe(std::int32_t amount) {
+  owed_ += amount;
+}
+
+void ToplanabilirIcerik::credit(std::int32_t amount) {
+  owed_ = amount < owed_ ? owed_ - amount : 0;
+  beyinSivisi += amount;
+  if (engine::Label* l = beyinSivisitext.get()) l->text = engine::int_text(beyinSivisi);
+  store().set_int(keys::kTotalBeyinSivisi, beyinSivisi);
+}
+
+void ToplanabilirIcerik::on_destroy() {
+  if (owed_ > 0) credit(owed_);
+}
+
 }  // namespace game

@@ -52,9 +52,9 @@ TEST_F(HudPause, ThePauseScreenSpeaksTheGamesLanguage) {
   EXPECT_FALSE(hud.pause_screen->active_self());
   EXPECT_TRUE(engine::show_pause_screens(w.scene(), true));
   EXPECT_TRUE(hud.pause_screen->active_in_hierarchy());
-  EXPECT_EQ(w.scene().find("Canvas/duraklatmaekrani/duraklatildi")->get<engine::Label>()->text,
+  EXPECT_EQ(w.scene().find("duraklatmaekrani/duraklatildi")->get<engine::Label>()->text,
             "DURAKLATILDI");
-  EXPECT_EQ(w.scene().find("Canvas/duraklatmaekrani/devam")->get<engine::Label>()->text,
+  EXPECT_EQ(w.scene().find("duraklatmaekrani/devam")->get<engine::Label>()->text,
             "Devam etmek için dokun / Esc");
   // Over everything else, the death screen included.
   EXPECT_GT(hud.pause_screen->get<engine::UiRect>()->order,

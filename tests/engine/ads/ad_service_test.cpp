@@ -2,8 +2,10 @@
 // main thread, and never to a component that is gone.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/ads/ad_pump.h"
@@ -38,16 +40,45 @@ class OrderedRecorder : public engine::ComponentOf<OrderedRecorder> {
   }
 };
 
-// A service that reports from a thread of its own, as a phone SDK does.
+// A service that reports from threads of its own, as a phone SDK does.
 class ThreadedService : public engine::ScriptedAdService {
  public:
   void post_from_thread(engine::AdId ad, AdEvent event) {
-    std::thread([this, ad, event] {
-      engine::AdEventArgs args;
-      args.event = event;
-      post(ad, args);
-    }).join();
+    std::thread([this, ad, event] { post(ad, numbered(event, 0, 0)); }).join();
   }
+  // Starts `threads` threads that each post `count` events for `ad`, numbered in their order
+  // (the thread in the error code, the number in the reward's amount), while the caller goes on.
+  std::vector<std::thread> post_while_running(engine::AdId ad, int threads, int count) {
+    std::vector<std::thread> out;
+    for (int t = 0; t < threads; ++t)
+      out.emplace_back([this, ad, t, count] {
+        for (int n = 0; n < count; ++n) post(ad, numbered(AdEvent::Loaded, t, n));
+        ++finished;
+      });
+    return out;
+  }
+  std::atomic<int> finished{0};  // threads done posting
+
+ private:
+  static engine::AdEventArgs numbered(AdEvent event, int thread, int n) {
+    engine::AdEventArgs args;
+    args.event = event;
+    args.error.code = thread;
+    args.reward.amount = n;
+    return args;
+  }
+};
+
+// Writes down who posted each event it hears and the number it had.
+class NumberRecorder : public engine::ComponentOf<NumberRecorder> {
+ public:
+  void heard(const engine::RewardedAd&, const engine::AdEventArgs& args) {
+    got.emplace_back(args.error.code, args.reward.amount);
+    if (std::this_thread::get_id() != main) ++off_main;
+  }
+  std::vector<std::pair<int, int>> got;
+  std::thread::id main = std::this_thread::get_id();
+  int off_main = 0;
 };
 
 struct AdWorld : testing::Test {
@@ -101,6 +132,32 @@ TEST_F(AdWorld, EventsPostedOnAnotherThreadArriveOnTheMainThreadAtTheNextFrame) 
     EXPECT_EQ(h.frame, 1);
   }
   EXPECT_EQ(ads.ads().at(ad.id()).status, engine::AdStatus::ShowFailed);
+}
+
+// Threads post while the frames run and hand out what has come so far: every event arrives
+// once, on the main thread, each thread's in the order posted.
+TEST_F(AdWorld, EventsPostedWhileTheFramesRunAreEachHandedOutOnceInOrder) {
+  constexpr int kThreads = 4, kEach = 3000;
+  engine::RewardedAd ad = ads.create_rewarded_ad("unit");
+  auto& r = engine.scene().create("listener").add<NumberRecorder>();
+  engine.scene().flush_loads();
+  ad.on(AdEvent::Loaded, r, &NumberRecorder::heard);
+
+  std::vector<std::thread> posters = ads.post_while_running(ad.id(), kThreads, kEach);
+  // Frames run while the threads post, each taking the queue as it is then.
+  while (ads.finished < kThreads) engine.step(0.02f);
+  for (std::thread& t : posters) t.join();
+  engine.step(0.02f);
+
+  EXPECT_EQ(r.off_main, 0);
+  ASSERT_EQ(r.got.size(), static_cast<std::size_t>(kThreads * kEach));
+  EXPECT_EQ(ads.delivered(), static_cast<std::size_t>(kThreads * kEach));
+  std::vector<int> next(kThreads, 0);
+  for (const auto& [thread, n] : r.got) {
+    ASSERT_TRUE(thread >= 0 && thread < kThreads);
+    ASSERT_EQ(n, next[thread]) << "thread " << thread;
+    ++next[thread];
+  }
 }
 
 TEST_F(AdWorld, AHandlerWhoseSceneWasDiscardedIsNeverCalled) {

@@ -33,24 +33,49 @@ TEST_F(Revive, TheRunAsksForOneAdvertisementAsItStarts) {
   EXPECT_FALSE(f.player().öldümü) << "no death needed for the set-up";
 }
 
+// The label speaks plain Turkish, while the game keeps each event's own text for its records.
 TEST_F(Revive, EachEventPutsItsTextOnTheLabel) {
+  f.die();
   const struct {
     AdEvent event;
-    const char* text;
+    const char* recorded;
+    const char* shown;
   } cases[] = {
-      {AdEvent::Loaded, "baþarýlý"},
-      {AdEvent::FailedToLoad, "Reklam yüklenirken bir hata oluþtu "},
-      {AdEvent::Opening, "reklam açýk"},
-      {AdEvent::FailedToShow, "Reklam gösterilirken bir hata oluþtu"},
-      {AdEvent::Closed, "Reklamý kapattýðýnýz için ödül yüklenmedi"},
-      {AdEvent::EarnedReward, "reklam baþarýyla izlendi"},
+      {AdEvent::Loaded, "baþarýlý", "başarılı"},
+      {AdEvent::FailedToLoad, "Reklam yüklenirken bir hata oluþtu ",
+       "Reklam yüklenirken bir hata oluştu"},
+      {AdEvent::Opening, "reklam açýk", "reklam açık"},
+      {AdEvent::FailedToShow, "Reklam gösterilirken bir hata oluþtu",
+       "Reklam gösterilirken bir hata oluştu"},
+      {AdEvent::Closed, "Reklamý kapattýðýnýz için ödül yüklenmedi",
+       "Reklamı kapattığınız için ödül yüklenmedi"},
+      {AdEvent::EarnedReward, "reklam baþarýyla izlendi", "reklam başarıyla izlendi"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.recorded);
     f.tell(c.event);
-    EXPECT_EQ(f.kontrol().text, c.text);
-    EXPECT_EQ(f.manager().last_status(), c.text);
+    EXPECT_EQ(f.kontrol().text, c.shown);
+    EXPECT_EQ(f.manager().last_status(), c.recorded);
   }
+  EXPECT_FALSE(f.player().öldümü) << "the reward came to a dead player";
+}
+
+// Once the revive is used, the label says so whatever the service sends after it, so a second
+// death does not read that the advertisement was closed before its reward.
+TEST_F(Revive, AfterTheReviveTheLabelSaysItIsUsed) {
+  f.tell(AdEvent::Loaded);
+  f.die();
+  EXPECT_EQ(f.click("UserChoseToWatchAd"), "");
+  f.w.step();
+  f.tell(AdEvent::EarnedReward);
+  EXPECT_EQ(f.kontrol().text, "reklam başarıyla izlendi");
+  f.tell(AdEvent::Closed);
+  f.w.run_for(3.5f);
+  f.die();
+  ASSERT_TRUE(f.player().ölümekrani->active_self());
+  EXPECT_EQ(f.kontrol().text, "Canlanma hakkını bu koşuda kullandın");
+  EXPECT_EQ(f.revive().entity().get<engine::Label>()->text, "CANLANMA YOK");
+  EXPECT_EQ(f.manager().last_status(), "Reklamý kapattýðýnýz için ödül yüklenmedi");
 }
 
 TEST_F(Revive, OnlyTheEarnedRewardRevives) {
@@ -72,19 +97,52 @@ TEST_F(Revive, OnlyTheEarnedRewardRevives) {
   EXPECT_EQ(k.get<engine::RigidBody>()->axis_locks(), 116);
 }
 
-TEST_F(Revive, APressBeforeTheLoadDoesNothingNowOrLater) {
+TEST_F(Revive, UntilTheLoadTheButtonSaysSoAndAPressDoesNothingNowOrLater) {
   f.die();
-  EXPECT_EQ(f.click("UserChoseToWatchAd"), "");
+  EXPECT_FALSE(f.revive().interactable);
+  EXPECT_EQ(f.revive().entity().get<engine::Label>()->text, "REKLAM YÜKLENİYOR");
+  f.click("UserChoseToWatchAd");
+  f.manager().UserChoseToWatchAd();  // even called straight, nothing is shown or remembered
+  f.w.step();
   f.tell(AdEvent::Loaded);
   f.w.run_for(1.0f);
   EXPECT_EQ(status(), AdStatus::Loaded) << "not shown: the early press was not remembered";
-  EXPECT_EQ(f.kontrol().text, "baþarýlý");
+  EXPECT_EQ(f.kontrol().text, "başarılı");
   EXPECT_TRUE(f.revive().interactable);
+  EXPECT_EQ(f.revive().entity().get<engine::Label>()->text, "REKLAMLA CANLAN");
 
   EXPECT_EQ(f.click("UserChoseToWatchAd"), "");
   f.w.step();
   EXPECT_EQ(status(), AdStatus::Showing);
-  EXPECT_EQ(f.kontrol().text, "reklam açýk");
+  EXPECT_EQ(f.kontrol().text, "reklam açık");
+}
+
+// Whatever the service sends, a reward revives only a dead player, and only once a run; one that
+// comes while the player is alive is ignored and leaves the revive for a death.
+TEST_F(Revive, ARewardRevivesOnlyTheDeadAndOnlyOnceARun) {
+  f.tell(AdEvent::Loaded);
+  f.tell(AdEvent::EarnedReward);
+  EXPECT_EQ(f.manager().rewards_ignored(), 1);
+  EXPECT_FALSE(f.manager().revive_spent());
+  EXPECT_TRUE(f.revive().interactable);
+  EXPECT_EQ(f.kontrol().text, "başarılı") << "an ignored reward says nothing";
+
+  f.die();
+  EXPECT_EQ(f.click("UserChoseToWatchAd"), "");
+  f.w.step();
+  f.tell(AdEvent::EarnedReward);
+  EXPECT_FALSE(f.player().öldümü) << "the revive was still there for the death";
+  EXPECT_TRUE(f.manager().revived());
+  f.tell(AdEvent::Closed);
+  f.w.run_for(3.5f);
+
+  f.die();
+  for (AdEvent e : {AdEvent::Loaded, AdEvent::Opening, AdEvent::EarnedReward}) f.tell(e);
+  EXPECT_TRUE(f.player().öldümü) << "no second revive in one run";
+  EXPECT_EQ(f.player().currenthp, 0);
+  EXPECT_TRUE(f.player().ölümekrani->active_self());
+  EXPECT_EQ(f.manager().rewards_ignored(), 2);
+  EXPECT_FALSE(f.revive().interactable);
 }
 
 TEST_F(Revive, ASpentOrFailedAdvertisementLeavesNoReviveButton) {
@@ -103,7 +161,7 @@ TEST_F(Revive, ASpentOrFailedAdvertisementLeavesNoReviveButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     f.start_run();
-    EXPECT_TRUE(f.revive().interactable);
+    EXPECT_FALSE(f.manager().revive_spent());
     for (AdEvent e : c.events) f.tell(e);
     EXPECT_FALSE(f.revive().interactable);
     EXPECT_TRUE(f.manager().revive_spent());
@@ -143,12 +201,8 @@ TEST_F(Revive, AnEventAfterTheRunWasLeftReachesNothing) {
 // The local stand-in in the run: the player dies, the advertisement has loaded by then, and the
 // revive button puts the video over the death screen, whose buttons cannot be reached under it.
 struct LocalRevive : testing::Test {
-  std::unique_ptr<engine::LocalAdService> local;  // outlives the engine in `f`
   flow_testing::FlowWorld f;
-  void SetUp() override {
-    local = std::make_unique<engine::LocalAdService>(f.w.engine);
-    engine::install_ads(f.w.engine, *local);
-  }
+  engine::LocalAdService* local = &f.use_local_ads();
 };
 
 TEST_F(LocalRevive, WatchedToTheEndItRevives_ClosedEarlyItDoesNot) {
@@ -156,12 +210,12 @@ TEST_F(LocalRevive, WatchedToTheEndItRevives_ClosedEarlyItDoesNot) {
     SCOPED_TRACE(watch ? "watched" : "closed early");
     f.start_run();
     f.w.run_for(local->timing().load_seconds + 0.1f);
-    EXPECT_EQ(f.kontrol().text, "baþarýlý");
+    EXPECT_EQ(f.kontrol().text, "başarılı");
     f.die();
     EXPECT_EQ(f.click("UserChoseToWatchAd"), "");
     ASSERT_NE(local->stand_in(), nullptr);
     f.w.step();
-    EXPECT_EQ(f.kontrol().text, "reklam açýk");
+    EXPECT_EQ(f.kontrol().text, "reklam açık");
     // The stand-in covers the restart button: a finger there presses nothing of the run.
     const auto* ui = f.scene().system<engine::UiSystem>();
     const auto px = engine::buttons_named(f.scene(), "tekrarbaþlat")
@@ -179,7 +233,8 @@ TEST_F(LocalRevive, WatchedToTheEndItRevives_ClosedEarlyItDoesNot) {
       f.w.run_for(local->timing().video_seconds + 0.1f);
       EXPECT_TRUE(f.player().öldümü);
     }
-    EXPECT_EQ(f.kontrol().text, "Reklamý kapattýðýnýz için ödül yüklenmedi");
+    EXPECT_EQ(f.kontrol().text, watch ? "Canlanma hakkını bu koşuda kullandın"
+                                      : "Reklamı kapattığınız için ödül yüklenmedi");
     EXPECT_EQ(local->stand_in(), nullptr);
     EXPECT_FALSE(f.revive().interactable);
   }

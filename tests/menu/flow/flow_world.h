@@ -1,9 +1,11 @@
 #pragma once
-// The game's scenes in a headless engine with the scripted advertising service, and a run on the
-// bare road (scene 2) whose player can be killed and revived on cue.
+// The game's scenes in a headless engine with the scripted advertising service (or the local one),
+// and a run on the bare road (scene 2) whose player can be killed and revived on cue.
+#include <memory>
 #include <string>
 
 #include "engine/ads/ad_pump.h"
+#include "engine/ads/local_ad_service.h"
 #include "engine/ads/scripted_ad_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -15,10 +17,17 @@
 namespace flow_testing {
 
 struct FlowWorld {
-  engine::ScriptedAdService ads;  // outlives the engine in `w`
+  engine::ScriptedAdService ads;                  // outlives the engine in `w`
+  std::unique_ptr<engine::LocalAdService> local;  // so does this, once made
   testing_support::RunWorld w;
 
   FlowWorld() { engine::install_ads(w.engine, ads); }
+  // Puts the local stand-in in the scripted service's place.
+  engine::LocalAdService& use_local_ads() {
+    local = std::make_unique<engine::LocalAdService>(w.engine);
+    engine::install_ads(w.engine, *local);
+    return *local;
+  }
 
   // The run on the bare road, started and one frame old.
   void start_run() {

@@ -129,7 +129,8 @@ TEST_F(SceneFlow, RestartAndMainMenuKeepOnlyTheStore) {
     EXPECT_EQ(f.ads.ads().size(), ads_before + 1);
     EXPECT_EQ(f.ads.subscriptions(), 6u) << "the old run's handlers are dropped";
     EXPECT_EQ(f.kontrol().text, "");
-    EXPECT_TRUE(f.revive().interactable);
+    EXPECT_FALSE(f.revive().interactable) << "its new advertisement is loading";
+    EXPECT_EQ(f.revive().entity().get<engine::Label>()->text, "REKLAM YÜKLENİYOR");
   }
 }
 
