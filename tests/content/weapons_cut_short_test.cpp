@@ -1,11 +1,13 @@
 // The run's weapons where something cuts across them: a reload cut short by a switch, a death or
-// the revive; the buttons pressed in the second between a death and its death screen; and the
-// first moments of a weapon that has not been in hand yet.
+// the revive; the buttons pressed in the second between a death and its death screen; the first
+// moments of a weapon that has not been in hand yet; and the uzi's rate of fire at the frame
+// rates the game runs at.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/content/weapons_scene.h"
 
@@ -211,6 +213,28 @@ TEST_F(CutShort, TheUzisLabelsAreRightBeforeItHasBeenInHand) {
   ASSERT_TRUE(canvas("uziammo")->active_self());
   EXPECT_EQ(label("uziammo/mermi")->text, "25");
   EXPECT_EQ(label("uziammo/cep")->text, std::to_string(content::weapon_rig::kUziPocket));
+}
+
+// Held down, the uzi fires ten shots a second at each frame rate the game runs at.
+TEST_F(CutShort, TheUziFiresTenShotsASecondAtEachFrameRate) {
+  player->uzivarmi = true;
+  click("shotgundegistirme");
+  for (int fps : {30, 50, 60, 120}) {
+    SCOPED_TRACE(fps);
+    u().olanmermi = 25;
+    std::vector<double> shots;
+    ASSERT_TRUE(ui().press("onpointerdown"));
+    for (int frame = 0; frame < 2 * fps; ++frame) {
+      const int before = u().olanmermi;
+      w.engine.step(1.0f / static_cast<float>(fps));
+      if (u().olanmermi < before) shots.push_back(w.engine.time().now);
+    }
+    ASSERT_TRUE(ui().release("onpointerdown"));
+    w.engine.step(1.0f / static_cast<float>(fps));
+    ASSERT_GE(shots.size(), 10u);
+    const double rate = static_cast<double>(shots.size() - 1) / (shots.back() - shots.front());
+    EXPECT_NEAR(rate, 10, 0.2);
+  }
 }
 
 }  // namespace
