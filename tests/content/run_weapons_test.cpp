@@ -15,7 +15,7 @@ namespace {
 
 using Interruption = std::pair<const char*, std::function<void(testing_support::WeaponsScene&)>>;
 
-struct CutShort : testing_support::WeaponsScene {
+struct RunWeapons : testing_support::WeaponsScene {
   void die() {
     player->damage(200);
     w.step();
@@ -31,7 +31,7 @@ struct CutShort : testing_support::WeaponsScene {
 
 // Whatever cut the handgun's reload, it comes back to hand as a finished reload leaves it: at
 // rest, unblocked, and firing at the first press; only the bullets stay where the cut left them.
-TEST_F(CutShort, TheHandgunComesBackReadyWhateverCutItsReload) {
+TEST_F(RunWeapons, TheHandgunComesBackReadyWhateverCutItsReload) {
   const Interruption cases[] = {
       {"switched away during the wait",
        [](testing_support::WeaponsScene& t) {
@@ -78,7 +78,7 @@ TEST_F(CutShort, TheHandgunComesBackReadyWhateverCutItsReload) {
 
 // The uzi stays in hand through a death; the revive, which puts the handgun in hand, cuts its
 // reload as a switch does.
-TEST_F(CutShort, TheUziComesBackReadyWhateverCutItsReload) {
+TEST_F(RunWeapons, TheUziComesBackReadyWhateverCutItsReload) {
   const Interruption cases[] = {
       {"switched away during the wait",
        [](testing_support::WeaponsScene& t) { t.click("silahdegistirme"); }},
@@ -124,7 +124,7 @@ TEST_F(CutShort, TheUziComesBackReadyWhateverCutItsReload) {
 
 // In the second before the death screen the weapon buttons are still on screen; a dead player's
 // switch and reload buttons do nothing, and the revive still puts the handgun in hand.
-TEST_F(CutShort, ADeadPlayersSwitchAndReloadButtonsDoNothing) {
+TEST_F(RunWeapons, ADeadPlayersSwitchAndReloadButtonsDoNothing) {
   player->pompalivarmi = true;
   click("sıkma");
   w.step();
@@ -162,7 +162,7 @@ TEST_F(CutShort, ADeadPlayersSwitchAndReloadButtonsDoNothing) {
 
 // With the uzi in hand at the death: the uzi stays in view, and neither the handgun's switch
 // nor the uzi's reload reaches it or the hidden handgun.
-TEST_F(CutShort, ADeadPlayerWithTheUziInHandSwitchesAndReloadsNothing) {
+TEST_F(RunWeapons, ADeadPlayerWithTheUziInHandSwitchesAndReloadsNothing) {
   player->uzivarmi = true;
   click("shotgundegistirme");
   ASSERT_TRUE(ui().press("onpointerdown"));
@@ -186,7 +186,7 @@ TEST_F(CutShort, ADeadPlayerWithTheUziInHandSwitchesAndReloadsNothing) {
 
 // A finger lifts off the switch as another comes down on the fire button, in one frame: the
 // shotgun, never in hand before, fires from its full magazine at once.
-TEST_F(CutShort, AFireTapInTheFrameOfTheFirstSwitchToTheShotgunFires) {
+TEST_F(RunWeapons, AFireTapInTheFrameOfTheFirstSwitchToTheShotgunFires) {
   player->pompalivarmi = true;
   engine::Input& in = w.engine.input();
   const engine::Vec2 to_shotgun = centre_of("shotgundegistirme");
@@ -204,7 +204,7 @@ TEST_F(CutShort, AFireTapInTheFrameOfTheFirstSwitchToTheShotgunFires) {
 }
 
 // The uzi's display shows its magazine and pocket from the frame it first comes to hand.
-TEST_F(CutShort, TheUzisLabelsAreRightBeforeItHasBeenInHand) {
+TEST_F(RunWeapons, TheUzisLabelsAreRightBeforeItHasBeenInHand) {
   EXPECT_EQ(label("uziammo/mermi")->text, "25");
   EXPECT_EQ(label("uziammo/cep")->text, std::to_string(content::weapon_rig::kUziPocket));
   player->uzivarmi = true;
@@ -216,7 +216,7 @@ TEST_F(CutShort, TheUzisLabelsAreRightBeforeItHasBeenInHand) {
 }
 
 // Held down, the uzi fires ten shots a second at each frame rate the game runs at.
-TEST_F(CutShort, TheUziFiresTenShotsASecondAtEachFrameRate) {
+TEST_F(RunWeapons, TheUziFiresTenShotsASecondAtEachFrameRate) {
   player->uzivarmi = true;
   click("shotgundegistirme");
   for (int fps : {30, 50, 60, 120}) {
