@@ -28,8 +28,11 @@ constexpr int kUziPocket = 75;
 constexpr float kHandgunReloadCooldown = 1.4f;
 constexpr float kShotgunReloadTime = 2.4f;
 constexpr float kUziReloadTime = 2.3f;
-// The uzi's automatic fire: ten shots a second.
-constexpr float kUziShotTime = 0.1f;
+// The uzi's automatic fire: ten shots a second. A shot is due on the first frame after the
+// pause has passed, so the pause sits just under 0.1 s: then every 3rd frame at 30 fps, 5th at
+// 50, 6th at 60 and 12th at 120 fires, ten a second each. A pause of exactly 0.1 s ends on a
+// frame's edge and fires a frame later, 7.7 to 9.3 shots a second.
+constexpr float kUziShotTime = 0.095f;
 }  // namespace weapon_rig
 
 // Builds the weapons under `camera` (a child of `player` with the engine::Camera), wired to

@@ -147,11 +147,12 @@ void karakterözellikleri::videoizlendi() {
   coltrigger();
   rgb->set_axis_locks(kRunning);
   currenthp = 100;
+  // Alive first: the switch below is refused to a dead player.
+  öldümü = false;
   // The handgun back in hand with its own crosshair, ammunition and buttons: showing the model
   // alone would leave it under another weapon's HUD, beside the uzi.
   handgun->set_active(true);
   if (auto* switching = get<silahlar>()) switching->silahdegistirme();
-  öldümü = false;
   ölümekrani->set_active(false);
   anim->set_bool("duvaracarpma", false);
   invoke(&karakterözellikleri::coltriggerdisable, 3);

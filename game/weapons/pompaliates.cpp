@@ -24,15 +24,18 @@ constexpr float kReloadWait = 2.3f;
 constexpr int kSpread = 20;
 }  // namespace
 
-void pompaliates::on_start() {
-  hitmarker->set_active(false);
+// Ready from the moment the scene has it, not from its first frame in hand: a press in the
+// frame of the first switch finds the magazine filled. The shop's copy in the main menu has no
+// screen of its own.
+void pompaliates::on_load() {
+  if (hitmarker) hitmarker->set_active(false);
   anim = get<engine::AnimController>();
   shottttt = get<engine::AudioSource>();
-  show_ammo();
   range = store().get_int(keys::kSrange);
   maxmermi = store().get_int(keys::kSmagazine);
   critic = store().get_float(keys::kScritical);
   olanmermii = maxmermi;
+  if (mermi && toplammermi) show_ammo();
 }
 
 void pompaliates::update() {
@@ -45,11 +48,11 @@ void pompaliates::show_ammo() {
 }
 
 void pompaliates::atesetme() {
-  if (!shot::holder_alive(*this)) return;
   // The roll and the scatter are drawn on every press, a refused one too.
   randvalue = shot::roll(*this);
   const int dx = random().range_int(-kSpread, kSpread);
   const int dy = random().range_int(-kSpread, kSpread);
+  if (!shot::holder_alive(*this)) return;
   if (olanmermii < 1 || !(time().game_time() > shottimer)) return;
   olanmermii -= 1;
   reloadSoundd();
@@ -115,6 +118,8 @@ void pompaliates::beyinSivisimiktari(std::int32_t amount) {
 }
 
 void pompaliates::reload() {
+  // A dead player's reload button does nothing at all.
+  if (!shot::holder_alive(*this)) return;
   log("shotgun reloading...");
   alinacakmermisayisi = std::min(maxmermi - olanmermii, cebimdekimermisayisi);
   if (cebimdekimermisayisi < 1 || alinacakmermisayisi < 1) return;

@@ -43,7 +43,7 @@ class pompaliates : public engine::ComponentOf<pompaliates> {
   engine::Ref<engine::Entity> top;  // carries the wallet
   float randvalue = 0;
 
-  void on_start() override;
+  void on_load() override;
   void update() override;
 
   // The fire button.

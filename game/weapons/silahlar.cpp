@@ -21,13 +21,17 @@ void silahlar::on_start() {
   uzireload->set_active(false);
 }
 
+// A dead player's switch buttons do nothing: the death has hidden the weapons, and no switch
+// brings one back into view before the revive, which makes the player alive first.
 void silahlar::silahdegistirme() {
+  if (krakter->öldümü) return;
   apply(Column::Handgun);
 }
 
 // The shotgun wins when both are owned; an uzi pick-up clears the shotgun, so then this leads
 // to the uzi until another shotgun is picked up.
 void silahlar::shotgundegistirme() {
+  if (krakter->öldümü) return;
   if (krakter->pompalivarmi) {
     apply(Column::Shotgun);
     invoke(&silahlar::sgsstart, 0.1f);

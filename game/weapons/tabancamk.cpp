@@ -30,6 +30,7 @@ void tabancamk::on_start() {
 }
 
 void tabancamk::update() {
+  mend_cut_reload();
   show_ammo();
   alinacakmermisayisi = maxjarjör - olanmermi;
 }
@@ -40,9 +41,10 @@ void tabancamk::show_ammo() {
 }
 
 void tabancamk::sıkma() {
-  if (!shot::holder_alive(*this)) return;
+  mend_cut_reload();
   // Drawn on every press, a refused one too.
   randvalue = shot::roll(*this);
+  if (!shot::holder_alive(*this)) return;
   if (olanmermi < 1 || canfire || !(time().game_time() > shottimer)) return;
   olanmermi -= 1;
   effectenable();
@@ -96,6 +98,10 @@ void tabancamk::beyinsivisimiktari(std::int32_t amount) {
 }
 
 void tabancamk::reload() {
+  // A dead player's reload button does nothing at all: the handgun is hidden, and a reload
+  // started on it would die with it.
+  if (!shot::holder_alive(*this)) return;
+  mend_cut_reload();
   log("reloading...");
   std::int32_t need = alinacakmermisayisi;
   if (need > cebimizdekimermisayısı) {
@@ -107,13 +113,13 @@ void tabancamk::reload() {
     if (!due) return;
     log("reloada ulastın ake");
     canfire = true;
-    start_routine(Reload0(need));
+    reload_watch_.started(start_routine(Reload0(need)));
     reloadtimer = time().game_time() + reloadcooldown;
   } else if (need >= 1 && cebimizdekimermisayısı >= 1 && need != maxjarjör) {
     if (!due) return;
     log("reloada ulastın loo");
     canfire = true;
-    start_routine(Reload(need));
+    reload_watch_.started(start_routine(Reload(need)));
     reloadtimer = time().game_time() + reloadcooldown;
   }
 }
@@ -128,13 +134,26 @@ engine::Routine tabancamk::Reload0(std::int32_t mermi) {
 
 // The count moved is the one fixed when the reload was accepted. The block ends through the
 // completion binding, so no clip event that a frozen or cut animation skips can leave the
-// handgun dead; a reload cut short leaves the block on until the next reload completes.
+// handgun dead.
 engine::Routine tabancamk::reload_with(const char* bool_name, std::int32_t mermi) {
   anim->set_bool(bool_name, true);
   co_await engine::wait_seconds(kReloadWait);
   olanmermi += mermi;
   cebimizdekimermisayısı -= mermi;
-  anim->set_bool(bool_name, false);
+  reload_watch_.finished();
+  end_reload();
+}
+
+// Putting the handgun away, or the death that hides it, abandons its reload mid-wait: nothing
+// moved, but the pose and the block would stay for good. Checked wherever the handgun next
+// acts, so it comes back ready with the bullets where the cut left them.
+void tabancamk::mend_cut_reload() {
+  if (reload_watch_.cut(*this)) end_reload();
+}
+
+void tabancamk::end_reload() {
+  anim->set_bool("reload", false);
+  anim->set_bool("reload0", false);
   reloadbitince();
 }
 

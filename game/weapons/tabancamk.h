@@ -7,6 +7,7 @@
 #include "engine/core/binding.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/weapons/reload_watch.h"
 
 namespace engine {
 class AnimController;
@@ -70,8 +71,14 @@ class tabancamk : public engine::ComponentOf<tabancamk> {
   engine::Routine Reload(std::int32_t mermi);
   engine::Routine Reload0(std::int32_t mermi);
   engine::Routine reload_with(const char* bool_name, std::int32_t mermi);
+  // After a cut reload: as a finished reload leaves it, the bullets where the cut left them.
+  void mend_cut_reload();
+  // The pose back at rest and the completion binding called.
+  void end_reload();
   void beyinsivisimiktari(std::int32_t amount);
   void show_ammo();
+
+  ReloadWatch reload_watch_;
 };
 
 }  // namespace game

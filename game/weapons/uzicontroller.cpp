@@ -20,7 +20,10 @@ namespace {
 constexpr float kReloadWait = 2.18f;
 }  // namespace
 
-void uzicontroller::on_start() {
+// Ready from the moment the scene has it, not from its first frame in hand: its labels show
+// the magazine and the pocket from the first switch on. The shop's copy in the main menu has no
+// screen of its own.
+void uzicontroller::on_load() {
   if (!audios) audios = get<engine::AudioSource>();
   anim = get<engine::AnimController>();
   canfire = true;
@@ -29,10 +32,16 @@ void uzicontroller::on_start() {
   critic = store().get_float(keys::kUcritical);
   damage = store().get_int(keys::kUdamage);
   olanmermi = maxmermisayisi;
+  if (olanmermitext && maxmermitext) show_ammo();
 }
 
 void uzicontroller::update() {
+  mend_cut_reload();
   atesteme();
+  show_ammo();
+}
+
+void uzicontroller::show_ammo() {
   olanmermitext->text = engine::int_text(olanmermi);
   maxmermitext->text = engine::int_text(cebimdekitoplammermi);
 }
@@ -100,22 +109,36 @@ void uzicontroller::atesteme() {
 }
 
 void uzicontroller::reload() {
+  // A dead player's reload button does nothing at all.
+  if (!shot::holder_alive(*this)) return;
+  mend_cut_reload();
   alinacakmermisayisi = std::min(maxmermisayisi - olanmermi, cebimdekitoplammermi);
   if (cebimdekitoplammermi < 1 || alinacakmermisayisi < 1) return;
   if (!(time().game_time() > reloadtimer)) return;
   log("reloading....");
-  start_routine(Reload());
+  reload_watch_.started(start_routine(Reload()));
   canfire = false;
   reloadtimer = time().game_time() + reloadtime;
 }
 
-// The block ends through the completion binding; a reload cut short (the uzi put away, or the
-// player dead) leaves it on until the next reload completes.
+// The block ends through the completion binding.
 engine::Routine uzicontroller::Reload() {
   anim->set_bool("reload", true);
   co_await engine::wait_seconds(kReloadWait);
   olanmermi += alinacakmermisayisi;
   cebimdekitoplammermi -= alinacakmermisayisi;
+  reload_watch_.finished();
+  end_reload();
+}
+
+// Putting the uzi away (the revive does too) abandons its reload mid-wait: nothing moved, but
+// the pose and the block would stay for good. Checked wherever the uzi next acts, so it comes
+// back ready with the bullets where the cut left them.
+void uzicontroller::mend_cut_reload() {
+  if (reload_watch_.cut(*this)) end_reload();
+}
+
+void uzicontroller::end_reload() {
   anim->set_bool("reload", false);
   reloadbitince();
 }

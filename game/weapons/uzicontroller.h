@@ -7,6 +7,7 @@
 #include "engine/core/binding.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/weapons/reload_watch.h"
 
 namespace engine {
 class AnimController;
@@ -49,7 +50,7 @@ class uzicontroller : public engine::ComponentOf<uzicontroller> {
   // Runs right after the last step of each reload routine; the scene binds atesedebilir().
   engine::Binding reloadbitince;
 
-  void on_start() override;
+  void on_load() override;
   void update() override;
 
   void onpointerdown();
@@ -71,7 +72,14 @@ class uzicontroller : public engine::ComponentOf<uzicontroller> {
 
  private:
   engine::Routine Reload();
+  // After a cut reload: as a finished reload leaves it, the bullets where the cut left them.
+  void mend_cut_reload();
+  // The pose back at rest and the completion binding called.
+  void end_reload();
   void beyinSivisimiktari(std::int32_t amount);
+  void show_ammo();
+
+  ReloadWatch reload_watch_;
 };
 
 }  // namespace game

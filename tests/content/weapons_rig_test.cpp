@@ -19,47 +19,11 @@
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
 #include "menu/shop/progress_keys.h"
-#include "tests/content/run_world.h"
+#include "tests/content/weapons_scene.h"
 
 namespace {
 
-using testing_support::RunWorld;
-
-constexpr int kEmptyRoad = 92;
-
-struct WeaponsRig : testing::Test {
-  RunWorld w;
-  game::karakterözellikleri* player = nullptr;
-  engine::Entity* camera = nullptr;
-  engine::Entity* handgun = nullptr;
-  engine::Entity* shotgun = nullptr;
-  engine::Entity* uzi = nullptr;
-
-  void SetUp() override {
-    // As the main menu leaves the store before any run: every upgrade at its base value.
-    for (const auto& k : game::keys::kUpgradeKeys) {
-      if (k.is_float)
-        w.store.set_float(k.key, k.base);
-      else
-        w.store.set_int(k.key, static_cast<int>(k.base));
-    }
-    w.register_bare_road(kEmptyRoad);
-    ASSERT_TRUE(w.engine.load_scene(kEmptyRoad));
-    w.step();
-    player = w.scene().all<game::karakterözellikleri>()[0];
-    camera = player->fpsCamera.get();
-    handgun = camera->find("handgun");
-    shotgun = camera->find("shotgun");
-    uzi = camera->find("uzi");
-    ASSERT_TRUE(handgun && shotgun && uzi);
-  }
-  engine::UiSystem& ui() { return *w.scene().system<engine::UiSystem>(); }
-  void click(const char* name) {
-    ASSERT_TRUE(ui().click(name)) << name;
-    w.step();
-  }
-  engine::Entity* canvas(const char* path) { return w.scene().find(std::string("Canvas/") + path); }
-  engine::Label* label(const char* path) { return canvas(path)->get<engine::Label>(); }
+struct WeaponsRig : testing_support::WeaponsScene {
   engine::AnimController* crosshair(const char* name) {
     return canvas(name)->get_in_children<engine::AnimController>();
   }

@@ -120,18 +120,41 @@ TEST(Hits, TheShotgunsMarkerShowsForAThirdOfASecondOnOtherZombieHits) {
 }
 
 // A zone on something with no zombie behind it: nothing to hurt and nothing to pay, but the
-// bullet, the blood and the pause go as for any struck collider, and nothing breaks.
+// bullet, the blood and the pause go as for any struck collider, and nothing breaks. The roll
+// of 0 would make a head hit critical, so no head leaves blood.
 TEST(Hits, AZoneWithNoZombieSpendsTheShotAndActsOnNothing) {
-  for (const char* tag : {"enemybody", "kafa", "diz"}) {
-    SCOPED_TRACE(tag);
+  struct Case {
+    Weapon weapon;
+    const char* tag;
+    int blood;
+  };
+  const Case cases[] = {
+      {Weapon::Handgun, "enemybody", 1}, {Weapon::Handgun, "kafa", 0},  {Weapon::Handgun, "diz", 0},
+      {Weapon::Shotgun, "enemybody", 0}, {Weapon::Shotgun, "kafa", 0},  {Weapon::Shotgun, "diz", 0},
+      {Weapon::Shotgun, "soldiz", 0},    {Weapon::Uzi, "enemybody", 1}, {Weapon::Uzi, "kafa", 0},
+      {Weapon::Uzi, "soldiz", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + " weapon " + std::to_string(static_cast<int>(c.weapon)));
     WeaponRig r;
-    r.wall(10, tag);
+    r.wall(10, c.tag);
     r.start();
-    r.w.random.push_float(0);  // critical, were it a zombie
-    r.handgun->sıkma();
-    EXPECT_EQ(r.handgun->olanmermi, 7);
-    EXPECT_FLOAT_EQ(r.handgun->shottimer, r.now() + 0.4f);
-    EXPECT_EQ(r.blood_copies(), std::string(tag) == "enemybody" ? 1 : 0);  // as its zone would
+    fire(r, c.weapon, 0);
+    switch (c.weapon) {
+      case Weapon::Handgun:
+        EXPECT_EQ(r.handgun->olanmermi, 7);
+        EXPECT_FLOAT_EQ(r.handgun->shottimer, r.now() + 0.4f);
+        break;
+      case Weapon::Shotgun:
+        EXPECT_EQ(r.shotgun->olanmermii, 4);
+        EXPECT_FLOAT_EQ(r.shotgun->shottimer, r.now() + 0.9f);
+        break;
+      case Weapon::Uzi:
+        EXPECT_EQ(r.uzi->olanmermi, 24);
+        EXPECT_GT(r.uzi->shottimer, 0);
+        break;
+    }
+    EXPECT_EQ(r.blood_copies(), c.blood);
     r.run_for(1.5f);
     EXPECT_EQ(r.wallet->beyinSivisi, 0);
   }

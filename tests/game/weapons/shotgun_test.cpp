@@ -53,6 +53,15 @@ TEST_F(Shotgun, AShotRacksThePumpFlashesAndIsHeard) {
   EXPECT_FALSE(r.shotgun->effect->active_self());
 }
 
+// Two shots into nothing, no pause between them: the second is heard over the first.
+TEST_F(Shotgun, AShotOverARingingOneIsHeardToo) {
+  fire();
+  fire();
+  EXPECT_EQ(r.shotgun->olanmermii, 3);
+  EXPECT_TRUE(r.shotgun->shottttt->playing());
+  EXPECT_EQ(r.sounds("shotgun_shot"), 2);
+}
+
 // The scatter's draws are clamped into the range the shotgun asks for, so pushing far-off values
 // shows its ends; where the blood lands on a head-tagged wall shows the pixel the ray took.
 TEST_F(Shotgun, TheScatterRunsFromTwentyPixelsBeforeTheCentreToNineteenAfter) {

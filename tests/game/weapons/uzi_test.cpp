@@ -123,8 +123,7 @@ TEST(UziDamage, TheUpgradeScalesTheHitAmountsFromItsBaseValue) {
   for (const Case& c :
        {Case{15, 20, 25, 10}, Case{0, 0, 0, 0}, Case{28, 37.333332f, 46.666668f, 18.666666f}}) {
     SCOPED_TRACE(c.damage);
-    WeaponRig r;
-    r.w.store.set_int(game::keys::kUdamage, c.damage);
+    WeaponRig r([&](engine::MemoryStore& store) { store.set_int(game::keys::kUdamage, c.damage); });
     r.player->uzivarmi = true;
     r.start();
     r.switching->shotgundegistirme();

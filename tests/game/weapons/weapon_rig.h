@@ -2,8 +2,12 @@
 // The player as the run holds its weapons, bare: a body and the player component, the camera
 // at the origin looking down +Z with the three weapons under it, weapon switching with plain
 // entities for its screen, the wallet, and zombies or walls placed ahead on demand. Draws are
-// scripted; stores start with the shops' base values. Frames are one physics step long.
+// scripted; stores start with the shops' base values. Frames are one physics step long. The
+// handgun's and the shotgun's own shot clips last a second, so a shot over a ringing one shows
+// whether it restarts.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
@@ -53,15 +57,19 @@ struct WeaponRig {
   engine::Entity* death_screen = nullptr;
   engine::Entity* blood = nullptr;
 
-  WeaponRig() {
+  // `edit_store` changes the store before the weapons read it, which they do as they load.
+  explicit WeaponRig(const std::function<void(engine::MemoryStore&)>& edit_store = {}) {
     engine::PhysicsWorld::install(w.engine);
     w.engine.provide<engine::AudioDevice>(&audio);
+    for (const char* clip : {"handgun_shot", "shotgun_shot"})
+      clips.add(clip, engine::Clip{std::vector<float>(engine::Clip::kSampleRate, 0.0f)});
     for (const auto& k : game::keys::kUpgradeKeys) {
       if (k.is_float)
         w.store.set_float(k.key, k.base);
       else
         w.store.set_int(k.key, static_cast<int>(k.base));
     }
+    if (edit_store) edit_store(w.store);
     engine::Scene& s = w.scene();
     blood = &w.engine.templates().get_or_build("kan", [](engine::Entity&) {});
 
