@@ -31,12 +31,13 @@ constexpr float kAtBarrier = road::kRoadHalfWidth - 0.05f;
 constexpr float kLongestWait = 2;
 
 struct AlongTheBarrier {
-  bool held_back = false;   // something froze the sideways movement before the barrier
-  float reached = 0;        // the farthest the capsule's side came from the road's centre
-  float widest = 0;         // the farthest the body's centre came from it
-  double free_time = 0;     // time alive at the barrier with the forward axis free
-  double free_run = 0;      // distance run down the road in that time
-  double expected_run = 0;  // what `runspeed` / 5 gives for it
+  bool held_back = false;      // something froze the sideways movement before the barrier
+  float reached = 0;           // the farthest the capsule's side came from the road's centre
+  float widest = 0;            // the farthest the body's centre came from it
+  double free_time = 0;        // time alive at the barrier with the forward axis free
+  double free_run = 0;         // distance run down the road in that time
+  double expected_run = 0;     // what `runspeed` / 5 gives for it
+  float from_z = 0, to_z = 0;  // where the run along the barrier began and ended
 };
 
 // Plays `drag` on the run scene of `seed`, then watches the player for `watch` seconds.
@@ -78,6 +79,8 @@ AlongTheBarrier run_into_barrier(std::uint32_t seed, const Drag& drag, float wat
     seen.reached = std::max(seen.reached, off + content::player_rig::kCapsuleRadius);
     if (seen.reached < kAtBarrier && (rb.axis_locks() & engine::axis_lock::kPositionX))
       seen.held_back = true;
+    if (seen.reached >= kAtBarrier && seen.from_z == 0) seen.from_z = body.position().z;
+    seen.to_z = body.position().z;
     if (seen.reached >= kAtBarrier && free_before && z_free() && !player->öldümü) {
       seen.free_time += dt;
       seen.free_run += z - body.position().z;
@@ -85,6 +88,18 @@ AlongTheBarrier run_into_barrier(std::uint32_t seed, const Drag& drag, float wat
     }
   }
   return seen;
+}
+
+// The barrier holds, and unless an obstacle, a wall or death froze the forward axis soon after
+// the drag, the player ran on along the barrier at the run speed.
+void check_ran_along(const AlongTheBarrier& seen) {
+  EXPECT_LT(seen.widest, road::kRoadHalfWidth) << "the barrier held";
+  if (seen.held_back) return;  // an obstacle stopped the drag on its way
+  EXPECT_GE(seen.reached, kAtBarrier) << "the drag reached the barrier";
+  if (seen.free_time < 1) return;  // an obstacle or a wall stopped the run soon after
+  EXPECT_GT(seen.free_run, 0.95 * seen.expected_run)
+      << "ran " << seen.free_run << " of " << seen.expected_run << " in " << seen.free_time
+      << " s with the forward axis free";
 }
 
 TEST(BarrierRun, ThePlayerRunsOnAlongEitherBarrier) {
@@ -98,15 +113,23 @@ TEST(BarrierRun, ThePlayerRunsOnAlongEitherBarrier) {
     for (const Drag& d : drags) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(d.pixels) + " px at " +
                    std::to_string(d.at) + " s, " + std::to_string(d.fps) + " fps");
-      const AlongTheBarrier seen = run_into_barrier(seed, d, 2);
-      EXPECT_LT(seen.widest, road::kRoadHalfWidth) << "the barrier held";
-      if (seen.held_back) continue;  // an obstacle stopped the drag on its way
-      EXPECT_GE(seen.reached, kAtBarrier) << "the drag reached the barrier";
-      if (seen.free_time < 1) continue;  // an obstacle or a wall stopped the run soon after
-      EXPECT_GT(seen.free_run, 0.95 * seen.expected_run)
-          << "ran " << seen.free_run << " of " << seen.expected_run << " in " << seen.free_time
-          << " s with the forward axis free";
+      check_ran_along(run_into_barrier(seed, d, 2));
     }
+  }
+}
+
+TEST(BarrierRun, ThePlayerRunsOnFromOneChunksBarrierIntoTheNext) {
+  // The second chunk's barriers begin 977.3 down the road from the first's, which the player
+  // reaches about 32 s into the run.
+  const float seam = -1137.3f;
+  for (float pixels : {-300.0f, 300.0f}) {
+    SCOPED_TRACE(pixels);
+    const AlongTheBarrier seen = run_into_barrier(2, {64, 29.6f, pixels}, 3);
+    ASSERT_FALSE(seen.held_back) << "this seed's road no longer lets the drag through";
+    EXPECT_GT(seen.from_z, seam + 10);
+    EXPECT_LT(seen.to_z, seam - 10);
+    EXPECT_GT(seen.free_time, 2) << "nothing stopped the run on the way";
+    check_ran_along(seen);
   }
 }
 
