@@ -25,6 +25,7 @@ constexpr float kMidZ = -kChunkLength / 2;
 // plus one physics step, so the player leaves one before it enters the next.
 constexpr float kGroundGap = 4.0f;
 constexpr float kBarrierDepth = 40.0f;
+constexpr int kBarrierStretches = 10;
 constexpr int kEdgeStretchesPerSide = 10;
 constexpr float kEdgeStretch = kChunkLength / kEdgeStretchesPerSide;
 
@@ -36,12 +37,17 @@ void add_road(engine::Entity& root) {
 
   // The barriers' solid part reaches far outwards, so that no sideways speed a fling of the
   // finger gives carries the player through it within one physics step; only the inner metre
-  // is drawn.
+  // is drawn. It is built of stretches: against one box the whole chunk long, Bullet's contact
+  // with the player's capsule comes out crooked, at times pointing into the barrier, which
+  // pushes the capsule in until it sticks there.
   for (float side : {-1.0f, 1.0f}) {
     engine::Entity& bariyer =
         parts::child(root, side < 0 ? "solbariyer" : "sagbariyer",
                      {side * (kRoadHalfWidth + kBarrierDepth / 2), 0, 0}, "", layers::kGround);
-    parts::box(bariyer, {0, kSurface + 3, kMidZ}, {kBarrierDepth, 6, kChunkLength + 1}, false);
+    const float stretch = (kChunkLength + 1) / kBarrierStretches;
+    for (int i = 0; i < kBarrierStretches; ++i)
+      parts::box(bariyer, {0, kSurface + 3, 0.5f - (i + 0.5f) * stretch},
+                 {kBarrierDepth, 6, stretch}, false);
     looks::barrier(bariyer, {-side * (kBarrierDepth - 1) / 2, kSurface + 3, kMidZ},
                    {1, 6, kChunkLength + 1}, -side);
   }
