@@ -10,6 +10,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/look/render_stats.h"
+#include "engine/platform/frame_log.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/stop_signal.h"
@@ -108,13 +109,17 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
   engine::PauseRequest pause_requests;
   engine.provide(&pause_requests);
   engine::FrameOverlays overlays;
-  Clock frame_clock, pace_clock;
+  Clock frame_clock, pace_clock, part_clock, whole_clock;
+  FrameLog frame_log;
+  FrameLog::Frame logged;
   int code = 0;
 
   for (;;) {
     // A stop signal ends the run like closing the window, paused or not.
     if (platform::stop_signal) break;
     pace_clock.restart();
+    whole_clock.restart();
+    logged = {};
     engine::WindowEvents ev;
     SDL_Event e;
     while (SDL_PollEvent(&e)) input.handle(e, paused, engine.input(), ev);
@@ -144,19 +149,35 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
       engine.set_screen_size(screen);
       const float dt = timed ? fixed_dt : static_cast<float>(wall);
       if (options.before_step) options.before_step(engine, dt);
+      part_clock.restart();
       engine.step(dt);
+      logged.step_ms = part_clock.lap() * 1000.0;
       if (auto quit = engine.scenes().quit_requested()) {
         code = *quit;
         break;
       }
     }
-    if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
+    if (const engine::Camera* cam = engine::Camera::main(engine.scene())) {
       audio.frame(cam->entity().position());
+      logged.camera = cam->entity().position();
+    }
     float dt = paused ? 0.0f : engine.time().dt;
+    part_clock.restart();
     renderer.draw(engine.scene(), screen, engine.time().game_time(), dt, overlays, stats);
-    if (options.seconds && engine.time().now + kTimeSlack >= *options.seconds) break;
+    logged.draw_ms = part_clock.lap() * 1000.0;
+    logged.frame = engine.time().frame;
+    logged.game_time = engine.time().now;
+    logged.drawn = renderer.last_view().position;
+    if (options.seconds && engine.time().now + kTimeSlack >= *options.seconds) {
+      logged.frame_ms = whole_clock.lap() * 1000.0;
+      frame_log.write(logged);
+      break;
+    }
     window->swap();
+    logged.swap_ms = part_clock.lap() * 1000.0;
     if (!window->vsync() || paused) pace(pace_clock.lap(), options.fps);
+    logged.frame_ms = whole_clock.lap() * 1000.0;
+    frame_log.write(logged);
   }
 
   engine.provide<engine::PauseRequest>(nullptr);

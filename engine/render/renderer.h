@@ -27,10 +27,13 @@ class Renderer {
   // and records the draw calls and parts in `stats`. Without a camera only sky and UI appear.
   void draw(Scene& scene, Vec2 screen, float clock, float dt, const FrameOverlays& overlays,
             RenderStats& stats);
+  // The view the last frame was drawn through.
+  const CameraView& last_view() const { return last_view_; }
 
  private:
   SceneRenderer world_;
   UiBatch ui_;
+  CameraView last_view_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The real game in a window under a virtual display: the run scene's screenshot shows sky, road
-// and HUD, and without any display the game says so and stops.
+// and HUD, the view drawn moves on every frame, and without any display the game says so and
+// stops.
 #if ZOMBIERUN_HAS_WINDOW && ZR_WINDOW_LIBRARY
 #include <stb_image.h>
 
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/engine/store/store_test_support.h"
 #include "tests/platform/child_process.h"
@@ -87,6 +90,48 @@ TEST(WindowRun, TheRunSceneShowsSkyRoadAndHud) {
     std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     ADD_FAILURE() << "the screenshot is kept at " << kept;
   }
+}
+
+// At 60 frames a second the physics takes five steps over six frames, so the game's camera
+// stands still on some frames; the camera the frames are drawn through moves on every one, a
+// frame's run further each time, and never more than one step behind.
+TEST(WindowRun, TheDrawnViewMovesOnEveryFrame) {
+  if (!platform_test::xvfb_installed())
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
+  engine::testing::TempDir dir;
+  platform_test::VirtualDisplay display(640, 360);
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string frames = (dir / "frames.txt").string();
+  auto run = run_program(
+      {ZOMBIERUN_EXE, "--scene", "2", "--seconds", "1", "--fps", "60", "--screen", "640x360",
+       "--data-dir", dir.path().string()},
+      {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ZOMBIERUN_FRAME_LOG", frames}},
+      120);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  struct Line {
+    double camera_z, drawn_z;
+  };
+  std::vector<Line> lines;
+  std::ifstream in(frames);
+  for (std::string text; std::getline(in, text);) {
+    if (text.empty() || text[0] == '#') continue;
+    std::istringstream fields(text);
+    double v[12] = {};
+    for (double& x : v) fields >> x;
+    ASSERT_TRUE(fields) << text;
+    lines.push_back({v[8], v[11]});
+  }
+  ASSERT_EQ(lines.size(), 60u);
+  // The run speed is 30 units a second down the road (-Z): half a unit a frame.
+  int stills = 0;
+  for (std::size_t i = 11; i < lines.size(); ++i) {  // once the run is up to speed
+    EXPECT_NEAR(lines[i - 1].drawn_z - lines[i].drawn_z, 0.5, 0.02) << "frame " << i + 1;
+    const double lag = lines[i].drawn_z - lines[i].camera_z;
+    EXPECT_GE(lag, -1e-3) << "frame " << i + 1;
+    EXPECT_LE(lag, 0.6 + 1e-3) << "frame " << i + 1;
+    stills += lines[i].camera_z == lines[i - 1].camera_z ? 1 : 0;
+  }
+  EXPECT_GE(stills, 7) << "the game's camera is expected to stand still on one frame in six";
 }
 
 // A script plays into a window run on game time, so a moment can be set up and photographed.
