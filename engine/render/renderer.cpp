@@ -12,11 +12,13 @@
 namespace engine {
 
 bool Renderer::init(std::string& error) {
+  target_.init(FrameTarget::wanted_samples());
   return world_.init(error) && ui_.init(kFontPath, error);
 }
 
 void Renderer::draw(Scene& scene, Vec2 screen, float clock, float dt, const FrameOverlays& overlays,
                     RenderStats& stats) {
+  target_.begin(screen);
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -35,6 +37,7 @@ void Renderer::draw(Scene& scene, Vec2 screen, float clock, float dt, const Fram
   if (overlays.paused) draw_pause_overlay(screen, ui_);
   if (overlays.stats) draw_stats_overlay(stats, screen, ui_);
   counts.draw_calls += ui_.flush(screen);
+  target_.resolve();
 
   stats.draw_calls = counts.draw_calls;
   stats.peak_draw_calls = std::max(stats.peak_draw_calls, counts.draw_calls);
