@@ -106,6 +106,11 @@ void Scene::destroy(Entity& e, float delay) {
   }
 }
 
+float Scene::fixed_step_fraction() const {
+  // The step's tolerance can leave the remainder a hair below zero.
+  return std::clamp(static_cast<float>(fixed_accumulator_ / kFixedStep), 0.0f, 1.0f);
+}
+
 bool Scene::destroy_pending(const Entity& e) const {
   auto it = to_destroy_.find(e.id().index);
   return it != to_destroy_.end() && it->second.first == e.id();

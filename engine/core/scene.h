@@ -29,6 +29,9 @@ class Scene {
   Engine& engine() const { return engine_; }
   // False for the template registry's scene: nothing in it loads, starts or ticks.
   bool runs() const { return runs_; }
+  // How far game time has run past the last fixed step, as a share of a step (0 to 1): where
+  // the window draws moving bodies between their last two steps.
+  float fixed_step_fraction() const;
 
   // Creates an entity, a root unless `parent` is given.
   Entity& create(std::string name, Entity* parent = nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/entity.h"
+#include "engine/look/drawn_pose.h"
 
 namespace engine {
 
@@ -12,6 +13,12 @@ CameraView make_camera_view(const Camera& camera, Vec2 screen) {
   const Entity& e = camera.entity();
   return make_camera_view(e.position(), e.rotation(), camera.fov_y_degrees, camera.near_plane,
                           camera.far_plane, screen);
+}
+
+CameraView make_camera_view(const Camera& camera, Vec2 screen, const DrawnPoses& drawn) {
+  const Entity& e = camera.entity();
+  return make_camera_view(drawn.position(e), drawn.rotation(e), camera.fov_y_degrees,
+                          camera.near_plane, camera.far_plane, screen);
 }
 
 CameraView make_camera_view(Vec3 position, Quat rotation, float fov_y_degrees, float near_plane,

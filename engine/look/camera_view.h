@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class DrawnPoses;
 
 struct CameraView {
   Mat4 view;             // world to OpenGL eye space (right-handed, looking down -Z)
@@ -23,6 +24,8 @@ struct CameraView {
 
 // The view of `camera` on a screen of `screen` pixels. A degenerate screen is treated as square.
 CameraView make_camera_view(const Camera& camera, Vec2 screen);
+// The same lens from where `drawn` places the camera (between physics steps, for the window).
+CameraView make_camera_view(const Camera& camera, Vec2 screen, const DrawnPoses& drawn);
 // The view from a pose and lens without a camera component (menus, tests).
 CameraView make_camera_view(Vec3 position, Quat rotation, float fov_y_degrees, float near_plane,
                             float far_plane, Vec2 screen);

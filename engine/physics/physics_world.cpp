@@ -10,6 +10,35 @@ namespace engine {
 using physics_detail::BodyRec;
 using physics_detail::ColliderRec;
 
+namespace {
+
+// Where each moving body stands around a step, for the window to draw it between steps. Reads
+// the poses only: nothing the rules see changes.
+using Bodies = std::vector<std::unique_ptr<BodyRec>>;
+
+void note_step_start(Bodies& bodies) {
+  for (auto& b : bodies) {
+    RigidBody::StepPoses& s = b->body->edit_last_step();
+    s.stepped = b->in_world;
+    if (!s.stepped) continue;
+    const Entity& e = b->body->entity();
+    s.from_position = e.position();
+    s.from_rotation = e.rotation();
+  }
+}
+
+void note_step_end(Bodies& bodies) {
+  for (auto& b : bodies) {
+    RigidBody::StepPoses& s = b->body->edit_last_step();
+    if (!s.stepped) continue;
+    const Entity& e = b->body->entity();
+    s.to_position = e.position();
+    s.to_rotation = e.rotation();
+  }
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene, layers_)) {}
 
 PhysicsWorld::~PhysicsWorld() {
@@ -49,8 +78,10 @@ void PhysicsWorld::fixed_step(float step) {
   w.check_authored_bodies();
   w.sync();
   w.push_pending_forces();
+  note_step_start(w.bodies);
   w.step(step, gravity);
   w.write_back();
+  note_step_end(w.bodies);
   w.touches.update(w.dispatcher, layers_, w.events);
   w.free_graveyard();
   w.deliver();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/math/quat.h"
 #include "engine/math/vec.h"
 
 namespace engine {
@@ -49,7 +50,18 @@ class RigidBody : public ComponentOf<RigidBody> {
   int axis_locks() const { return locks_; }
   void set_axis_locks(int locks);
 
+  // The body's world pose before and after the last fixed step, for drawing it between steps.
+  // `stepped` is false until its first step and whenever the last step passed it by
+  // (kinematic, inactive, out of the world). Only the physics layer writes it; no rule reads it.
+  struct StepPoses {
+    Vec3 from_position, to_position;
+    Quat from_rotation, to_rotation;
+    bool stepped = false;
+  };
+  const StepPoses& last_step() const { return last_step_; }
+
   // Used by the physics layer.
+  StepPoses& edit_last_step() { return last_step_; }
   Vec3 pending_force() const { return force_; }
   Vec3 pending_impulse() const { return impulse_; }
   void clear_pending() { force_ = impulse_ = {}; }
@@ -64,6 +76,7 @@ class RigidBody : public ComponentOf<RigidBody> {
   Vec3 impulse_{};
   Vec3 velocity_{};  // the authored start velocity until the body is in a world
   Vec3 angular_velocity_{};
+  StepPoses last_step_;            // not copied: a copy has taken no step
   PhysicsWorld* world_ = nullptr;  // not copied: a copy registers itself on load
   void* native_ = nullptr;         // the physics layer's own record
  public:

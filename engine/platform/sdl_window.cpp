@@ -1,6 +1,5 @@
 #include "engine/platform/sdl_window.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,25 +19,6 @@ bool display_available() {
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
 #endif
   return true;
-}
-
-// Samples per pixel of the default framebuffer: 4 smooths the edges of the boxy world, and
-// Mesa's software renderer still keeps a playable frame rate with it. ZOMBIERUN_MSAA (0, 2, 4,
-// 8) overrides it for a slow driver or a measurement.
-constexpr int kSamples = 4;
-
-int wanted_samples() {
-  const char* v = std::getenv("ZOMBIERUN_MSAA");
-  if (!v || !*v) return kSamples;
-  char* end = nullptr;
-  long n = std::strtol(v, &end, 10);
-  if (*end != '\0' || n < 0) return kSamples;
-  return static_cast<int>(std::min(n, 16L));
-}
-
-void ask_for_samples(int samples) {
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
 bool draws_nowhere(const char* driver) {
@@ -86,24 +66,21 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int hei
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  // Multisampling where the platform offers it: fewer samples, then none, when a window or
-  // context with them cannot be made.
-  for (int samples = wanted_samples();; samples /= 2) {
-    ask_for_samples(samples);
-    w->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
-    if (w->context_) break;
-    if (samples == 0) {
-      error = w->window_
-                  ? std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError()
-                  : std::string("cannot open a window: ") + SDL_GetError();
-      return nullptr;
-    }
-    if (w->window_) SDL_DestroyWindow(w->window_);
-    w->window_ = nullptr;
+  // No multisampling here: the renderer draws into a multisampled framebuffer of its own and
+  // resolves it into the window, on drivers that offer no multisampled window too.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  w->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!w->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
   }
-  if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &w->samples_) != 0) w->samples_ = 0;
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
   w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
   return w;
 }

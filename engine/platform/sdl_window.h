@@ -12,7 +12,8 @@ namespace engine {
 class SdlWindow {
  public:
   // Starts SDL's video, opens a resizable window of `width` x `height` and makes a current
-  // OpenGL 3.3 core context with vsync and multisampling when the driver allows them. Returns
+  // OpenGL 3.3 core context with vsync when the driver allows it (multisampling is the
+  // renderer's own, see FrameTarget). Returns
   // nullptr with the reason in `error`; `no_display` tells a missing display apart from other
   // failures.
   static std::unique_ptr<SdlWindow> open(const char* title, int width, int height,
@@ -30,8 +31,6 @@ class SdlWindow {
   Vec2 to_pixels(Vec2 window_point) const;
   Uint32 id() const { return SDL_GetWindowID(window_); }
   bool vsync() const { return vsync_; }
-  // Samples per pixel of the default framebuffer (0: no multisampling).
-  int samples() const { return samples_; }
   void toggle_fullscreen();
   void swap() { SDL_GL_SwapWindow(window_); }
 
@@ -40,7 +39,6 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
-  int samples_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/front_end.h"
 #include "engine/look/render_stats.h"
+#include "engine/platform/frame_log.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/stop_signal.h"
@@ -110,13 +111,17 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
   engine.provide(&pause_requests);
   engine::FrameOverlays overlays;
   overlays.stats = front.state().frame_figures;
-  Clock frame_clock, pace_clock;
+  Clock frame_clock, pace_clock, part_clock, whole_clock;
+  FrameLog frame_log;
+  FrameLog::Frame logged;
   int code = 0;
 
   for (;;) {
     // A stop signal ends the run like closing the window, paused or not.
     if (platform::stop_signal) break;
     pace_clock.restart();
+    whole_clock.restart();
+    logged = {};
     engine::WindowEvents ev;
     SDL_Event e;
     while (SDL_PollEvent(&e)) input.handle(e, front, engine.input(), ev);
@@ -146,24 +151,39 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     if (!paused) {
       engine.set_screen_size(screen);
       if (options.before_step) options.before_step(engine, dt);
+      part_clock.restart();
       engine.step(dt);
+      logged.step_ms = part_clock.lap() * 1000.0;
       if (auto quit = engine.scenes().quit_requested()) {
         code = *quit;
         break;
       }
     }
     front.frame_passed(dt);
-    if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
+    if (const engine::Camera* cam = engine::Camera::main(engine.scene())) {
       audio.frame(cam->entity().position());
+      logged.camera = cam->entity().position();
+    }
+    part_clock.restart();
     renderer.draw(engine.scene(), screen, engine.time().game_time(),
                   paused ? 0.0f : engine.time().dt, overlays, stats);
+    logged.draw_ms = part_clock.lap() * 1000.0;
+    logged.frame = engine.time().frame;
+    logged.game_time = engine.time().now;
+    logged.drawn = renderer.last_view().position;
     // Game time stands still while paused, so a timed run also ends once its pauses together
     // have lasted as long as the run.
     if (options.seconds && (engine.time().now + kTimeSlack >= *options.seconds ||
-                            front.paused_seconds() + kTimeSlack >= *options.seconds))
+                            front.paused_seconds() + kTimeSlack >= *options.seconds)) {
+      logged.frame_ms = whole_clock.lap() * 1000.0;
+      frame_log.write(logged);
       break;
+    }
     window->swap();
+    logged.swap_ms = part_clock.lap() * 1000.0;
     if (!window->vsync() || paused) pace(pace_clock.lap(), options.fps);
+    logged.frame_ms = whole_clock.lap() * 1000.0;
+    frame_log.write(logged);
   }
 
   engine.provide<engine::PauseRequest>(nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/vec.h"
+#include "engine/render/frame_target.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/ui_batch.h"
 
@@ -23,14 +24,21 @@ class Renderer {
 
   // Builds everything on the current OpenGL context; false with the reason in `error`.
   bool init(std::string& error);
-  // Draws `scene` at game time `clock` (poses fade by `dt`) to a framebuffer of `screen` pixels
-  // and records the draw calls and parts in `stats`. Without a camera only sky and UI appear.
+  // Draws `scene` at game time `clock` (poses fade by `dt`) to a framebuffer of `screen` pixels,
+  // multisampled and resolved into the window's, and records the draw calls and parts in `stats`.
+  // Without a camera only sky and UI appear.
   void draw(Scene& scene, Vec2 screen, float clock, float dt, const FrameOverlays& overlays,
             RenderStats& stats);
+  // The view the last frame was drawn through.
+  const CameraView& last_view() const { return last_view_; }
+  // Samples per pixel of the frames drawn (0: no multisampling).
+  int samples() const { return target_.samples(); }
 
  private:
+  FrameTarget target_;
   SceneRenderer world_;
   UiBatch ui_;
+  CameraView last_view_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
-#include "engine/look/entity_matrix.h"
+#include "engine/look/drawn_pose.h"
 #include "engine/look/environment.h"
 #include "engine/look/point_light.h"
 #include "engine/render/shaders.h"
@@ -81,8 +81,8 @@ bool SceneRenderer::init(std::string& error) {
   return true;
 }
 
-void SceneRenderer::collect(Scene& scene, const CameraView& view, float fog_end, float clock,
-                            float dt) {
+void SceneRenderer::collect(Scene& scene, const CameraView& view, const DrawnPoses& drawn,
+                            float fog_end, float clock, float dt) {
   for (int i = 0; i < kMeshes; ++i) {
     opaque_[i].clear();
     transparent_[i].clear();
@@ -93,7 +93,7 @@ void SceneRenderer::collect(Scene& scene, const CameraView& view, float fog_end,
     posed_.clear();
     model->pose(clock, dt, posed_);
     if (posed_.empty()) continue;
-    Mat4 world = world_matrix(e);
+    Mat4 world = drawn.world_matrix(e);
     for (const PosedPart& p : posed_) {
       Mat4 placed = world * p.transform;
       if (!may_show(placed, view, fog_end)) continue;
@@ -104,7 +104,7 @@ void SceneRenderer::collect(Scene& scene, const CameraView& view, float fog_end,
   }
 }
 
-void SceneRenderer::set_lights(Scene& scene, const CameraView& view) {
+void SceneRenderer::set_lights(Scene& scene, const CameraView& view, const DrawnPoses& drawn) {
   struct Near {
     float distance;
     const PointLight* light;
@@ -112,14 +112,14 @@ void SceneRenderer::set_lights(Scene& scene, const CameraView& view) {
   std::vector<Near> lights;
   for (PointLight* l : scene.all<PointLight>())
     if (l->entity().active_in_hierarchy() && l->intensity > 0 && l->range > 0)
-      lights.push_back({length(l->entity().position() - view.position), l});
+      lights.push_back({length(drawn.position(l->entity()) - view.position), l});
   std::sort(lights.begin(), lights.end(),
             [](const Near& a, const Near& b) { return a.distance < b.distance; });
   int count = std::min(static_cast<int>(lights.size()), kMaxLights);
   float positions[kMaxLights * 4] = {}, colors[kMaxLights * 3] = {};
   for (int i = 0; i < count; ++i) {
     const PointLight& l = *lights[i].light;
-    Vec3 p = l.entity().position();
+    Vec3 p = drawn.position(l.entity());
     positions[i * 4 + 0] = p.x, positions[i * 4 + 1] = p.y, positions[i * 4 + 2] = p.z;
     positions[i * 4 + 3] = l.range;
     colors[i * 3 + 0] = l.color.r * l.intensity;
@@ -149,13 +149,13 @@ int SceneRenderer::draw_sky(const CameraView& view, const Environment& env) {
   return 1;
 }
 
-SceneRenderer::Counts SceneRenderer::draw(Scene& scene, const CameraView& view, float clock,
-                                          float dt) {
+SceneRenderer::Counts SceneRenderer::draw(Scene& scene, const CameraView& view,
+                                          const DrawnPoses& drawn, float clock, float dt) {
   const Environment& env = environment_of(scene);
   Counts counts;
   counts.draw_calls += draw_sky(view, env);
 
-  collect(scene, view, env.fog_end, clock, dt);
+  collect(scene, view, drawn, env.fog_end, clock, dt);
   scene_program_.use();
   glUniformMatrix4fv(scene_program_.uniform("u_view_projection"), 1, GL_FALSE,
                      view.view_projection.m);
@@ -167,7 +167,7 @@ SceneRenderer::Counts SceneRenderer::draw(Scene& scene, const CameraView& view, 
   set_color(scene_program_.uniform("u_fog"), env.fog);
   glUniform2f(scene_program_.uniform("u_fog_range"), env.fog_start,
               std::max(env.fog_end, env.fog_start + 0.01f));
-  set_lights(scene, view);
+  set_lights(scene, view, drawn);
 
   // The Z flip of the view mirrors the screen, so outward faces wind clockwise there.
   glEnable(GL_DEPTH_TEST);

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-class Scene;
+class DrawnPoses;
 class Environment;
+class Scene;
 
 class SceneRenderer {
  public:
@@ -28,13 +29,15 @@ class SceneRenderer {
     int draw_calls = 0;
     int instances = 0;
   };
-  // Draws `scene` through `view` at game time `clock`, fading poses by `dt`.
-  Counts draw(Scene& scene, const CameraView& view, float clock, float dt);
+  // Draws `scene` through `view` at game time `clock`, fading poses by `dt`, with moving
+  // bodies where `drawn` places them.
+  Counts draw(Scene& scene, const CameraView& view, const DrawnPoses& drawn, float clock, float dt);
 
  private:
   static constexpr int kMeshes = 4;  // box, sphere, cylinder, cone
-  void collect(Scene& scene, const CameraView& view, float fog_end, float clock, float dt);
-  void set_lights(Scene& scene, const CameraView& view);
+  void collect(Scene& scene, const CameraView& view, const DrawnPoses& drawn, float fog_end,
+               float clock, float dt);
+  void set_lights(Scene& scene, const CameraView& view, const DrawnPoses& drawn);
   int draw_sky(const CameraView& view, const Environment& env);
 
   GlProgram scene_program_, sky_program_;

@@ -1,5 +1,6 @@
 // The real game in a window under a virtual display: the run scene's screenshot shows sky, road
-// and HUD, and without any display the game says so and stops.
+// and HUD with smoothed edges, the view drawn moves on every frame, and without any display the
+// game says so and stops.
 #if ZOMBIERUN_HAS_WINDOW && ZR_WINDOW_LIBRARY
 #include <stb_image.h>
 
@@ -11,7 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/engine/store/store_test_support.h"
 #include "tests/platform/child_process.h"
@@ -39,6 +42,26 @@ class Picture {
       for (int x = static_cast<int>(x0 * w_); x < static_cast<int>(x1 * w_); ++x, ++all)
         n += is(&pixels_[(static_cast<std::size_t>(y) * w_ + x) * 3]) ? 1 : 0;
     return all ? static_cast<float>(n) / static_cast<float>(all) : 0.0f;
+  }
+  // Of the strong edges in the top `rows` of the picture (brightness jumping by over 80 of 255
+  // across a pixel, along rows and columns), the share crossed through an in-between shade:
+  // multisampled edges blend, stair steps jump.
+  float soft_edge_share(float rows) const {
+    auto luma = [&](int x, int y) {
+      const unsigned char* p = &pixels_[(static_cast<std::size_t>(y) * w_ + x) * 3];
+      return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+    };
+    int edges = 0, soft = 0;
+    for (int y = 1; y + 1 < static_cast<int>(rows * h_); ++y)
+      for (int x = 1; x + 1 < w_; ++x)
+        for (bool down : {false, true}) {
+          int a = down ? luma(x, y - 1) : luma(x - 1, y), b = luma(x, y);
+          int c = down ? luma(x, y + 1) : luma(x + 1, y);
+          if (std::abs(a - c) <= 80) continue;
+          ++edges;
+          soft += b > std::min(a, c) + 15 && b < std::max(a, c) - 15 ? 1 : 0;
+        }
+    return edges ? static_cast<float>(soft) / static_cast<float>(edges) : 0.0f;
   }
   // How many colours the picture has, counted at 4 bits a channel.
   int colours() const {
@@ -88,6 +111,81 @@ TEST(WindowRun, TheRunSceneShowsSkyRoadAndHud) {
     std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     ADD_FAILURE() << "the screenshot is kept at " << kept;
   }
+}
+
+// The frames of the screen and of the screenshot are multisampled alike: the screenshot is read
+// from the window after the frame is resolved into it. ZOMBIERUN_MSAA=0 shows what the same
+// frame looks like without.
+TEST(WindowRun, EdgesAreSmoothedUnlessMultisamplingIsOff) {
+  if (!platform_test::xvfb_installed())
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
+  engine::testing::TempDir dir;
+  platform_test::VirtualDisplay display(1280, 720);
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  struct Case {
+    const char* msaa;
+    float least, most;
+  };
+  for (const Case& c : {Case{nullptr, 0.35f, 1}, Case{"0", 0, 0.25f}}) {
+    SCOPED_TRACE(c.msaa ? c.msaa : "default");
+    const std::string shot = (dir / "edges.png").string();
+    auto run = run_program(
+        {ZOMBIERUN_EXE, "--scene", "2", "--seconds", "1", "--screenshot", shot, "--data-dir",
+         dir.path().string()},
+        {{"DISPLAY", display.name()},
+         {"SDL_AUDIODRIVER", "dummy"},
+         {"ZOMBIERUN_MSAA", c.msaa ? std::optional<std::string>(c.msaa) : std::nullopt}},
+        120);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    Picture picture(shot);
+    ASSERT_FALSE(picture.empty());
+    // Above the weapons and buttons: buildings, barriers and zombies against sky and road.
+    const float soft = picture.soft_edge_share(0.6f);
+    EXPECT_GE(soft, c.least);
+    EXPECT_LE(soft, c.most);
+  }
+}
+
+// At 60 frames a second the physics takes five steps over six frames, so the game's camera
+// stands still on some frames; the camera the frames are drawn through moves on every one, a
+// frame's run further each time, and never more than one step behind.
+TEST(WindowRun, TheDrawnViewMovesOnEveryFrame) {
+  if (!platform_test::xvfb_installed())
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
+  engine::testing::TempDir dir;
+  platform_test::VirtualDisplay display(640, 360);
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string frames = (dir / "frames.txt").string();
+  auto run = run_program(
+      {ZOMBIERUN_EXE, "--scene", "2", "--seconds", "1", "--fps", "60", "--screen", "640x360",
+       "--data-dir", dir.path().string()},
+      {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ZOMBIERUN_FRAME_LOG", frames}},
+      120);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  struct Line {
+    double camera_z, drawn_z;
+  };
+  std::vector<Line> lines;
+  std::ifstream in(frames);
+  for (std::string text; std::getline(in, text);) {
+    if (text.empty() || text[0] == '#') continue;
+    std::istringstream fields(text);
+    double v[12] = {};
+    for (double& x : v) fields >> x;
+    ASSERT_TRUE(fields) << text;
+    lines.push_back({v[8], v[11]});
+  }
+  ASSERT_EQ(lines.size(), 60u);
+  // The run speed is 30 units a second down the road (-Z): half a unit a frame.
+  int stills = 0;
+  for (std::size_t i = 11; i < lines.size(); ++i) {  // once the run is up to speed
+    EXPECT_NEAR(lines[i - 1].drawn_z - lines[i].drawn_z, 0.5, 0.02) << "frame " << i + 1;
+    const double lag = lines[i].drawn_z - lines[i].camera_z;
+    EXPECT_GE(lag, -1e-3) << "frame " << i + 1;
+    EXPECT_LE(lag, 0.6 + 1e-3) << "frame " << i + 1;
+    stills += lines[i].camera_z == lines[i - 1].camera_z ? 1 : 0;
+  }
+  EXPECT_GE(stills, 7) << "the game's camera is expected to stand still on one frame in six";
 }
 
 // Runs the run scene for one second of game time in a window under `display` with `script`,
