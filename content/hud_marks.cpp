@@ -4,8 +4,10 @@
 #include <numbers>
 
 #include "content/hud_widgets.h"
+#include "content/looks/glimpse.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_animation.h"
 
 namespace content::hud {
@@ -119,6 +121,29 @@ engine::Entity& add_reward_flash(engine::Scene& scene, engine::Entity& canvas) {
            .tint_from = {1, 1, 1, 1},
            .tint_to = {1, 1, 1, 0}},
   };
+  return e;
+}
+
+engine::Entity& add_edge_wash(engine::Scene& scene, engine::Entity& canvas, std::string name,
+                              engine::Color color) {
+  engine::Entity& e = element(scene, canvas, std::move(name), kFullScreen);
+  // A fifth of the screen deep at most, in fractions of the screen, so that the middle stays
+  // clear on every shape of screen.
+  constexpr int kBands = 8;
+  constexpr float kBand = kWashDepth / kBands;
+  // Nested bands from the edge in: where they overlap they add up, so the glow is deepest at
+  // the rim and thins out towards the middle.
+  const engine::Color c{color.r, color.g, color.b, color.a / 4};
+  for (int i = 1; i <= kBands; ++i) {
+    const float in = kBand * static_cast<float>(i);
+    piece(scene, e, {{0, 0}, {1, in}, {0, 0}, {0, 0}}, c);
+    piece(scene, e, {{0, 1 - in}, {1, 1}, {0, 0}, {0, 0}}, c);
+    piece(scene, e, {{0, 0}, {in, 1}, {0, 0}, {0, 0}}, c);
+    piece(scene, e, {{1 - in, 0}, {1, 1}, {0, 0}, {0, 0}}, c);
+  }
+  // The effect stays on as long as the pick-up wants; the glow is gone well before.
+  e.add<looks::Glimpse>().fade_seconds = kWashSeconds;
+  e.set_active(false);
   return e;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The animated marks of the run's screen: the three crosshairs (a pulse on "VURAMK"), the
-// shotgun's hit marker and the brain-juice reward flash (on "headshot").
+// shotgun's hit marker, the loot washes at the edges and the brain-juice reward flash (on
+// "headshot").
 #include <string>
+
+#include "engine/math/vec.h"
 
 namespace engine {
 class AnimController;
@@ -15,6 +18,10 @@ namespace content::hud {
 inline constexpr const char* kIdle = "bekle";
 inline constexpr const char* kPulse = "vur";
 inline constexpr float kPulseSeconds = 0.15f;
+// How far in from each edge a loot wash reaches, as a fraction of the screen, and how soon it
+// has faded after it shows.
+inline constexpr float kWashDepth = 0.2f;
+inline constexpr float kWashSeconds = 0.3f;
 // As long as the reward routine waits before crediting the wallet.
 inline constexpr float kRewardSeconds = 1.4f;
 
@@ -34,6 +41,10 @@ Crosshair add_crosshair(engine::Scene& scene, engine::Entity& canvas, std::strin
                         Reticle look);
 // A red X around the screen centre, authored inactive.
 engine::Entity& add_hitmarker(engine::Scene& scene, engine::Entity& canvas);
+// A glow of `color` around the screen's edges, authored inactive: it fades out by itself soon
+// after each showing, however long it stays active.
+engine::Entity& add_edge_wash(engine::Scene& scene, engine::Entity& canvas, std::string name,
+                              engine::Color color);
 // "+ BEYİN SIVISI" under the wallet at the top right: hidden until its trigger "headshot".
 engine::Entity& add_reward_flash(engine::Scene& scene, engine::Entity& canvas);
 
