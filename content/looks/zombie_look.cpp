@@ -2,6 +2,8 @@
 // lower legs follow the hit zones the game scales away, so a head shot or a knee shot shows.
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
+#include "content/looks/zombie_fall.h"
+#include "engine/anim/anim_controller.h"
 #include "engine/core/entity.h"
 #include "engine/look/model.h"
 
@@ -52,6 +54,13 @@ void add_leg(engine::Model& m, Vec3 knee, const char* name, const char* zone) {
 }
 
 void add_poses(engine::Model& m) {
+  // Killed close by: thrown down the road, away from the player (its -Z), as it falls. First of
+  // the whole-model rules, so that it carries the fall along instead of turning with it.
+  for (const char* dead : {"death", "headshot"})
+    m.hold("", {0, 0, 0}, {0, 0, -ZombieFall::kLanding})
+        .in_state(dead)
+        .scaled_by(ZombieFall::kThrow, 1)
+        .fading(ZombieFall::kFlight);
   // Shuffling on: legs, a sway of the arms and a bob, out of step between zombies.
   m.swing("sagbacak", {28, 0, 0}, 1.1f).when("walking");
   m.swing("solbacak", {28, 0, 0}, 1.1f).when("walking").phased(0.5f);
@@ -81,6 +90,15 @@ void add_poses(engine::Model& m) {
   m.hold("", {84, 0, 10}, {0, 0.17f, 0}).in_state("headshot").about({0, kFeet, 0}).fading(0.6f);
 }
 
+// Tells the throw how close the zombie died, as it begins to fall.
+void add_fall(engine::Entity& root) {
+  auto* anim = root.get<engine::AnimController>();
+  if (!anim) return;
+  auto& fall = root.add<ZombieFall>();
+  for (const char* dead : {"death", "headshot"})
+    anim->edit_events().push_back({dead, 0, engine::Binding(fall, &ZombieFall::thrown)});
+}
+
 }  // namespace
 
 void zombie(engine::Entity& root) {
@@ -100,6 +118,7 @@ void zombie(engine::Entity& root) {
   add_leg(m, right_knee, "sagbacak", "diz");
   add_leg(m, left_knee, "solbacak", "soldiz");
   add_poses(m);
+  add_fall(root);
 }
 
 void splash(engine::Entity& effect, float size) {

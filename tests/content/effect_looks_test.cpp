@@ -16,6 +16,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/weapons/tabancamk.h"
+#include "tests/content/bare_road_start.h"
 #include "tests/content/run_world.h"
 
 namespace {
@@ -30,10 +31,7 @@ struct OnTheRoad {
   game::karakterözellikleri* player = nullptr;
 
   explicit OnTheRoad(std::function<void(engine::Scene&)> extra = {}) {
-    w.register_bare_road(kRoad, std::move(extra));
-    EXPECT_TRUE(w.engine.load_scene(kRoad));
-    w.step();
-    player = w.scene().all<game::karakterözellikleri>()[0];
+    player = &testing_support::start_bare_road(w, kRoad, std::move(extra));
   }
   void step60(int frames = 1) {
     for (int i = 0; i < frames; ++i) w.engine.step(kFrame60);
