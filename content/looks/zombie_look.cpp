@@ -15,7 +15,8 @@ using namespace palette;
 
 constexpr float kFeet = -1.0f;
 constexpr float kHip = -0.22f;
-constexpr float kShoulder = 0.42f;
+// High and hunched, up to the head, so the head sits on a short thick neck.
+constexpr float kShoulder = 0.52f;
 
 Vec3 position_of(const engine::Entity& root, const char* name, Vec3 fallback) {
   const engine::Entity* e = root.find(name);
@@ -23,13 +24,15 @@ Vec3 position_of(const engine::Entity& root, const char* name, Vec3 fallback) {
 }
 
 void add_head(engine::Model& m, Vec3 head) {
-  m.cylinder({0, (kShoulder + head.y) / 2, 0}, 0.16f, head.y - kShoulder, kSkinDark)
+  m.cylinder({0, (kShoulder + head.y) / 2, 0}, 0.24f, head.y - kShoulder, kSkinDark)
       .linked_to("kafa");
-  m.sphere(head, 0.42f, kSkin).named("head").linked_to("kafa");
+  // Over the "kafa" sphere it stands for and a little larger, so a shot that strikes the head
+  // strikes it where it is drawn.
+  m.sphere(head, 0.46f, kSkin).named("head").linked_to("kafa");
   m.box(head + Vec3{0, -0.14f, 0.06f}, {0.26f, 0.1f, 0.26f}, kSkinDark).linked_to("kafa");
-  m.sphere(head + Vec3{0, 0.1f, -0.03f}, 0.38f, kHair).linked_to("kafa").size.y = 0.22f;
+  m.sphere(head + Vec3{0, 0.11f, -0.03f}, 0.42f, kHair).linked_to("kafa").size.y = 0.22f;
   for (float side : {-1.0f, 1.0f})
-    m.sphere(head + Vec3{side * 0.08f, 0.03f, 0.18f}, 0.07f, kEyes).glowing(1).linked_to("kafa");
+    m.sphere(head + Vec3{side * 0.08f, 0.03f, 0.2f}, 0.07f, kEyes).glowing(1).linked_to("kafa");
 }
 
 // One side: +1 is the zombie's right (+X), where the damaging hand is.
@@ -109,7 +112,8 @@ void zombie(engine::Entity& root) {
   auto& m = root.add<engine::Model>();
   m.shade_variation = 0.25f;
   m.box({0, kHip + 0.02f, 0}, {0.52f, 0.2f, 0.3f}, kPants);
-  m.box({0, 0.12f, 0}, {0.58f, 0.62f, 0.34f}, kShirt).named("torso");
+  m.box({0, (kHip + kShoulder) / 2 + 0.05f, 0}, {0.58f, kShoulder - kHip - 0.06f, 0.34f}, kShirt)
+      .named("torso");
   m.box({0.1f, 0.24f, 0.175f}, {0.16f, 0.2f, 0.02f}, kStain).turned({0, 0, 20});
   m.box({-0.15f, -0.02f, 0.175f}, {0.1f, 0.12f, 0.02f}, kStain).turned({0, 0, -35});
   add_head(m, head);
