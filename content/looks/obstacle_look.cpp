@@ -1,4 +1,5 @@
 // What blocks the road: wrecks and barricades to jump, and debris.
+#include "content/looks/axe_framing.h"
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
 #include "engine/core/entity.h"
@@ -121,9 +122,9 @@ void debris(engine::Entity& root, float ground) {
 }
 
 void axe(engine::Entity& axe) {
-  // Drawn a little in from where the hand holds it, so that an upright screen, narrower across,
-  // still shows it whole.
-  constexpr Vec3 kIn{0.2f, 0.06f, 0};
+  // Drawn a little in from where the hand holds it, and further in on a narrower screen (see
+  // AxeFraming), so that an upright one still shows its head whole.
+  constexpr Vec3 kIn{0.05f, 0.02f, 0};
   auto& m = axe.add<engine::Model>();
   m.cylinder(kIn + Vec3{0, 0.1f, 0}, 0.06f, 0.75f, kWood)
       .named("sap")
@@ -139,6 +140,8 @@ void axe(engine::Entity& axe) {
       .child_of("sap")
       .glowing(0.35f);
   m.hold("sap", {70, 0, 0}).in_state("vurus").fading(0.08f);
+  m.hold("", {}, {AxeFraming::kShift, 0, 0}).scaled_by(AxeFraming::kNarrow, 1).fading(0);
+  axe.add<AxeFraming>();
 }
 
 }  // namespace content::looks
