@@ -19,14 +19,6 @@ namespace {
 
 using namespace hud;
 
-engine::Entity& flash(engine::Scene& scene, engine::Entity& parent, std::string name,
-                      engine::Color color) {
-  engine::Entity& e = element(scene, parent, std::move(name), kFullScreen);
-  e.add<engine::Image>().color = color;
-  e.set_active(false);
-  return e;
-}
-
 void add_death_screen(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   engine::Entity& screen = element(scene, canvas, "ölümekrani", kFullScreen);
   auto& rect = *screen.get<engine::UiRect>();
@@ -54,9 +46,9 @@ RunHud add_run_hud(engine::Scene& scene) {
 
   // Drawn first, so the numbers stay readable through the red.
   hud.damage_overlay = &add_damage_vignette(scene, canvas);
-  hud.armour_effect = &flash(scene, canvas, "canefekt", {0.2f, 0.9f, 0.3f, 0.25f});
-  hud.ammo_effect = &flash(scene, canvas, "handgunammoefekt", {0.95f, 0.8f, 0.2f, 0.25f});
-  hud.revive_effect = &flash(scene, canvas, "canlanmaefekt", {1, 1, 1, 0.35f});
+  hud.armour_effect = &add_edge_wash(scene, canvas, "canefekt", {0.2f, 0.9f, 0.3f, 0.55f});
+  hud.ammo_effect = &add_edge_wash(scene, canvas, "handgunammoefekt", {0.95f, 0.8f, 0.2f, 0.55f});
+  hud.revive_effect = &add_edge_wash(scene, canvas, "canlanmaefekt", {1, 1, 1, 0.5f});
 
   // Top left: health. Top centre: the running score. Top right: best and brain juice, the pause
   // under them. The three blocks share 720 reference pixels, so they fit side by side on the

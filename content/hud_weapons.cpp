@@ -3,9 +3,11 @@
 #include "content/hud.h"
 #include "content/hud_marks.h"
 #include "content/hud_widgets.h"
+#include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "menu/shop/toplanabilir_icerik.h"
 
 namespace content::hud {
 namespace {
@@ -84,6 +86,8 @@ void add_weapon_hud(engine::Scene& scene, engine::Entity& canvas, RunHud& out) {
   out.to_uzi->entity().set_active(false);
 
   out.hitmarker = &add_hitmarker(scene, canvas);
+  if (out.wallet && out.wallet->beyinsivisi1kazanildi)
+    add_hit_marks(scene, canvas, *out.wallet->beyinsivisi1kazanildi->get<engine::AnimController>());
 }
 
 }  // namespace content::hud

@@ -3,7 +3,9 @@
 #include "content/main_menu_previews.h"
 
 #include <string>
+#include <vector>
 
+#include "content/hud_widgets.h"
 #include "content/looks/looks.h"
 #include "content/main_menu_models.h"
 #include "content/main_menu_widgets.h"
@@ -11,6 +13,8 @@
 #include "engine/core/scene.h"
 #include "engine/look/environment.h"
 #include "engine/look/point_light.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenutabanca.h"
 
@@ -34,7 +38,20 @@ struct Preview {
   void (H::*select)();
   void (*build)(engine::Entity&);
   float scale;
-  float middle;  // model-local Z of the middle of the gun, put on the turntable's axis
+  float middle;     // model-local Z of the middle of the gun, put on the turntable's axis
+  bool in_the_run;  // false: a model to look at only, no weapon of the run
+};
+
+// Shows `mark` while `model` is the preview on the turntable.
+class ShownWhile : public engine::ComponentOf<ShownWhile> {
+ public:
+  std::vector<engine::Ref<engine::Entity>> models;
+  engine::Ref<engine::Entity> mark;
+  void update() override {
+    bool on = false;
+    for (const auto& m : models) on = on || (m && m->active_self());
+    if (mark && mark->active_self() != on) mark->set_active(on);
+  }
 };
 
 void handgun_look(engine::Entity& e) {
@@ -47,17 +64,33 @@ void uzi_look(engine::Entity& e) {
   looks::uzi(e, {});
 }
 
+// The long guns are scaled to fit between the shop columns of a 16:9 screen.
 constexpr Preview kPreviews[] = {
     {"tabancaa", "selecthandgun", "TABANCA", &H::tabancaa, &H::selecthandgun, handgun_look, 2.3f,
-     0.1f},
+     0.1f, true},
     {"shotgun", "selectshotgun", "POMPALI", &H::shotgun, &H::selectshotgun, shotgun_look, 0.62f,
-     0.2f},
-    {"uzi", "selecetuzi", "UZİ", &H::uzi, &H::selecetuzi, uzi_look, 1.65f, 0.14f},
-    {"gatling", "selectgatling", "GATLING", &H::gatling, &H::selectgatling, gatling_model, 0.75f,
-     0.36f},
-    {"m4", "selectm4", "M4", &H::m4, &H::selectm4, m4_model, 0.75f, 0.24f},
-    {"ak47", "selectak", "AK-47", &H::ak47, &H::selectak, ak47_model, 0.75f, 0.22f},
+     0.2f, true},
+    {"uzi", "selecetuzi", "UZİ", &H::uzi, &H::selecetuzi, uzi_look, 1.65f, 0.14f, true},
+    {"gatling", "selectgatling", "GATLING", &H::gatling, &H::selectgatling, gatling_model, 0.68f,
+     0.36f, false},
+    {"m4", "selectm4", "M4", &H::m4, &H::selectm4, m4_model, 0.6f, 0.235f, false},
+    {"ak47", "selectak", "AK-47", &H::ak47, &H::selectak, ak47_model, 0.6f, 0.22f, false},
 };
+
+constexpr engine::Color kChosen{1.0f, 0.78f, 0.2f, 1};
+
+// A bright frame round a select button, shown while its preview is on the turntable.
+void add_chosen_frame(engine::Scene& scene, engine::Entity& button, engine::Entity& model) {
+  engine::Entity& frame = hud::element(scene, button, "secili", hud::kFullScreen);
+  constexpr float kLine = 4;
+  hud::piece(scene, frame, {{0, 0}, {1, 0}, {0, 0}, {0, kLine}}, kChosen);
+  hud::piece(scene, frame, {{0, 1}, {1, 1}, {0, -kLine}, {0, 0}}, kChosen);
+  hud::piece(scene, frame, {{0, 0}, {0, 1}, {0, kLine}, {kLine, -kLine}}, kChosen);
+  hud::piece(scene, frame, {{1, 0}, {1, 1}, {-kLine, kLine}, {0, -kLine}}, kChosen);
+  auto& shown = button.add<ShownWhile>();
+  shown.models = {model};
+  shown.mark = frame;
+}
 
 void add_view(engine::Scene& scene) {
   auto& env = scene.create("ortam").add<engine::Environment>();
@@ -94,6 +127,7 @@ void add_previews(engine::Scene& scene, engine::Entity& canvas, H& shop) {
   table.add<game::anamenutabanca>().rotationspeed = kTurnSpeed;
   // Muzzle to the right of the screen, the side of the gun to the camera.
   const Quat side = Quat::from_to({0, 0, 1}, {1, 0, 0});
+  std::vector<engine::Entity*> models;
   for (const Preview& p : kPreviews) {
     engine::Entity& model = scene.create(p.name, &table);
     p.build(model);
@@ -102,6 +136,7 @@ void add_previews(engine::Scene& scene, engine::Entity& canvas, H& shop) {
     model.set_position(table.position() - side * Vec3{0, 0, p.middle * p.scale});
     model.set_active(p.field == &H::tabancaa);
     shop.*p.field = model;
+    models.push_back(&model);
   }
 
   // Two rows of three select buttons at the bottom of the middle.
@@ -110,10 +145,23 @@ void add_previews(engine::Scene& scene, engine::Entity& canvas, H& shop) {
     const Preview& p = kPreviews[i];
     const float x = (static_cast<float>(i % 3) - 1.5f) * (kWidth + kGap) + kGap / 2;
     const float y = -kMargin - (i < 3 ? 2 : 1) * kButtonHeight - (i < 3 ? kRowGap : 0);
-    action_button(scene, canvas, p.operation,
-                  hud::from({0.5f, 1}, {x, y}, {x + kWidth, y + kButtonHeight}), p.caption, kSelect,
-                  engine::Binding(shop, p.select), 20);
+    engine::Button& b = action_button(scene, canvas, p.operation,
+                                      hud::from({0.5f, 1}, {x, y}, {x + kWidth, y + kButtonHeight}),
+                                      p.caption, kSelect, engine::Binding(shop, p.select), 20);
+    add_chosen_frame(scene, b.entity(), *models[i]);
   }
+
+  // Above the buttons, while a model that is no weapon of the run is on the turntable.
+  constexpr float kNoteTop = -kMargin - 2 * kButtonHeight - kRowGap - 40;
+  engine::Entity& note = hud::element(scene, canvas, "yalnizcaonizleme",
+                                      hud::from({0.5f, 1}, {-170, kNoteTop}, {170, kNoteTop + 32}));
+  hud::label(scene, note, "onizlemeyazisi", hud::kFullScreen, "YALNIZCA ÖNİZLEME: KOŞUDA YOK", 20,
+             kChosen);
+  auto& shown = canvas.add<ShownWhile>();
+  for (int i = 0; i < 6; ++i)
+    if (!kPreviews[i].in_the_run) shown.models.push_back(*models[i]);
+  shown.mark = note;
+  note.set_active(false);
 }
 
 }  // namespace content::main_menu

@@ -2,6 +2,7 @@
 // so once the gate's leaves have swung back the camera passes through empty space.
 #include <string>
 
+#include "content/looks/door_opening.h"
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
 #include "engine/core/entity.h"
@@ -17,7 +18,6 @@ using namespace palette;
 // the opening's side and never in the brick.
 constexpr float kLeaf = 0.16f;
 // The leaves are kicked open: out of the way well before the camera reaches the wall.
-constexpr float kSwingSeconds = 0.05f;
 constexpr engine::Color kDoorPanel{0.13f, 0.5f, 0.2f, 1};
 
 // A box spanning x0..x1 and y0..y1 at depth z, `depth` thick.
@@ -91,8 +91,9 @@ void door(engine::Entity& door, Vec3 bottom, float width, float height) {
       m.box({mid, bottom.y + height * y, leaf_z + kLeaf / 2 + 0.02f}, {half * 0.92f, 0.12f, 0.04f},
             kMetal)
           .child_of(name);
-    m.hold(name, {0, -side * 90, 0}).in_state("acik").fading(kSwingSeconds);
+    m.hold(name, {0, -side * 90, 0}).scaled_by(DoorOpening::kOpen, 1).fading(0);
   }
+  door.add<DoorOpening>();
 }
 
 }  // namespace content::looks

@@ -54,9 +54,9 @@ void pickup(engine::Entity& root, std::string_view tag, float ground, engine::Co
 // `opening_width` x `opening_height` standing on the wall's foot at x = 0.
 void door_wall(engine::Entity& wall, engine::Vec3 center, engine::Vec3 size, float opening_width,
                float opening_height);
-// The gate in that opening: a frame and two leaves that swing back into it within a twentieth
-// of a second of the controller entering its state "acik". `bottom` is the centre of the opening's
-// foot on the wall's front face.
+// The gate in that opening: a frame and two leaves that swing back into it as the camera comes
+// within 34 to 24 units of it down the road, or at once when the controller enters its state
+// "acik". `bottom` is the centre of the opening's foot on the wall's front face.
 void door(engine::Entity& door, engine::Vec3 bottom, float width, float height);
 
 // The melee axe in the player's hand, swinging in its state "vurus".

@@ -1,4 +1,5 @@
 // What blocks the road: wrecks and barricades to jump, and debris.
+#include "content/looks/axe_framing.h"
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
 #include "engine/core/entity.h"
@@ -121,12 +122,26 @@ void debris(engine::Entity& root, float ground) {
 }
 
 void axe(engine::Entity& axe) {
+  // Drawn a little in from where the hand holds it, and further in on a narrower screen (see
+  // AxeFraming), so that an upright one still shows its head whole.
+  constexpr Vec3 kIn{0.05f, 0.02f, 0};
   auto& m = axe.add<engine::Model>();
-  m.cylinder({0, 0.1f, 0}, 0.06f, 0.75f, kWood).named("sap").pivot_at({0, -0.25f, 0});
-  m.box({0.09f, 0.4f, 0}, {0.22f, 0.16f, 0.035f}, kMetal).child_of("sap");
-  m.box({0.21f, 0.4f, 0}, {0.05f, 0.2f, 0.04f}, kSteel).child_of("sap").glowing(0.2f);
-  m.box({0, -0.16f, 0}, {0.075f, 0.16f, 0.075f}, kRubber).child_of("sap");
+  m.cylinder(kIn + Vec3{0, 0.1f, 0}, 0.06f, 0.75f, kWood)
+      .named("sap")
+      .pivot_at(kIn + Vec3{0, -0.25f, 0});
+  m.box(kIn + Vec3{0, -0.16f, 0}, {0.075f, 0.16f, 0.075f}, kRubber).child_of("sap");
+  // The head, seen side on: the eye round the haft, a short poll behind it and a wedge that
+  // flares out to a long bright edge towards the road's middle.
+  m.box(kIn + Vec3{0.0f, 0.4f, 0}, {0.1f, 0.14f, 0.08f}, kMetal).child_of("sap");
+  m.box(kIn + Vec3{-0.075f, 0.4f, 0}, {0.06f, 0.1f, 0.07f}, kMetal).child_of("sap");
+  m.box(kIn + Vec3{0.1f, 0.4f, 0}, {0.1f, 0.17f, 0.055f}, kMetal).child_of("sap");
+  m.box(kIn + Vec3{0.18f, 0.4f, 0}, {0.07f, 0.25f, 0.045f}, kMetal).child_of("sap");
+  m.box(kIn + Vec3{0.235f, 0.4f, 0}, {0.045f, 0.32f, 0.035f}, kSteel)
+      .child_of("sap")
+      .glowing(0.35f);
   m.hold("sap", {70, 0, 0}).in_state("vurus").fading(0.08f);
+  m.hold("", {}, {AxeFraming::kShift, 0, 0}).scaled_by(AxeFraming::kNarrow, 1).fading(0);
+  axe.add<AxeFraming>();
 }
 
 }  // namespace content::looks

@@ -66,9 +66,15 @@ void pickup(engine::Entity& root, std::string_view tag, float ground, engine::Co
   m.swing("item", {}, 1.6f).moving({0, 0.15f, 0});
   m.cylinder({0, ground + 0.03f, 0}, 1.7f, 0.06f, color).named("ring").glowing(0.9f);
   m.swing("ring", {}, 1.6f).glowing(0.6f);
-  engine::Color beam = color;
-  beam.a = 0.16f;
-  m.cylinder({0, ground + 3.5f, 0}, 1.1f, 7, beam).glowing(1);
+  // The beam: a bright core of the item's colour, brighter than the fog, inside a faint halo,
+  // so that it reads as a light down the road rather than a pale column. Both pulse with it.
+  engine::Color core = color, halo = color;
+  core.a = 0.75f;
+  halo.a = 0.22f;
+  m.cylinder({0, ground + 5.5f, 0}, 0.28f, 11, core).named("beam").glowing(2.2f);
+  m.cylinder({0, ground + 5, 0}, 1.0f, 10, halo).child_of("beam").glowing(1.6f);
+  m.sphere({0, ground + 11, 0}, 0.7f, core).child_of("beam").glowing(2.5f);
+  m.swing("beam", {}, 1.6f).glowing(0.8f);
 
   // The light sits at the item, not at the root, which rests at the spawner's batch height.
   engine::Entity& lamp = root.create_child("isik");

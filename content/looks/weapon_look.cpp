@@ -1,5 +1,6 @@
 // The weapons in the player's hands: dark steel and wood, big enough to read on a phone, with
 // recoil, reload and door-knock poses, and the flash and light of a shot.
+#include "content/looks/glimpse.h"
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
 #include "engine/core/entity.h"
@@ -32,6 +33,12 @@ void add_poses(engine::Model& m, const WeaponPoses& poses, float kick) {
     m.hold("", {0, 35, -20}, {-0.1f, 0, -0.1f}).in_state(poses.bump).fading(0.08f);
 }
 
+// The flash under the weapon, if it has one, flares again at each shot while it is still on.
+void flash_on_fire(engine::Entity& weapon, const WeaponPoses& poses) {
+  if (engine::Entity* flash = weapon.find("effect"))
+    if (auto* glimpse = flash->get<Glimpse>()) glimpse->restart_state = poses.fire;
+}
+
 }  // namespace
 
 Vec3 muzzle_of(std::string_view kind) {
@@ -49,6 +56,7 @@ void handgun(engine::Entity& weapon, const WeaponPoses& poses) {
   m.box({0, 0.1f, 0.2f}, {0.012f, 0.015f, 0.012f}, kSights).glowing(0.8f);
   m.box({0, 0.1f, -0.04f}, {0.04f, 0.015f, 0.012f}, kSights).glowing(0.8f);
   add_poses(m, poses, 1.0f);
+  flash_on_fire(weapon, poses);
 }
 
 void shotgun(engine::Entity& weapon, const WeaponPoses& poses) {
@@ -62,6 +70,7 @@ void shotgun(engine::Entity& weapon, const WeaponPoses& poses) {
   // The pump racks back as the recoil settles.
   if (!poses.fire.empty()) m.hold("pump", {}, {0, 0, -0.1f}).in_state(poses.fire).fading(0.12f);
   add_poses(m, poses, 1.4f);
+  flash_on_fire(weapon, poses);
 }
 
 void uzi(engine::Entity& weapon, const WeaponPoses& poses) {
@@ -74,6 +83,7 @@ void uzi(engine::Entity& weapon, const WeaponPoses& poses) {
   // The magazine drops out while reloading.
   m.hold("magazine", {}, {0, -0.12f, 0}).when("reload").fading(0.25f);
   add_poses(m, poses, 0.5f);
+  flash_on_fire(weapon, poses);
 }
 
 void muzzle_flash(engine::Entity& effect) {
@@ -91,6 +101,8 @@ void muzzle_flash(engine::Entity& effect) {
   light.color = kFire;
   light.intensity = 1.5f;
   light.range = 4;
+  // Drawn for three frames of each shot: longer, it hangs before the sights and reads as a hit.
+  effect.add<Glimpse>().frames = 3;
 }
 
 void shot_light(engine::Entity& light) {

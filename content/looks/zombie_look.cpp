@@ -2,6 +2,8 @@
 // lower legs follow the hit zones the game scales away, so a head shot or a knee shot shows.
 #include "content/looks/looks.h"
 #include "content/looks/palette.h"
+#include "content/looks/zombie_fall.h"
+#include "engine/anim/anim_controller.h"
 #include "engine/core/entity.h"
 #include "engine/look/model.h"
 
@@ -13,7 +15,8 @@ using namespace palette;
 
 constexpr float kFeet = -1.0f;
 constexpr float kHip = -0.22f;
-constexpr float kShoulder = 0.42f;
+// High and hunched, up to the head, so the head sits on a short thick neck.
+constexpr float kShoulder = 0.52f;
 
 Vec3 position_of(const engine::Entity& root, const char* name, Vec3 fallback) {
   const engine::Entity* e = root.find(name);
@@ -21,13 +24,15 @@ Vec3 position_of(const engine::Entity& root, const char* name, Vec3 fallback) {
 }
 
 void add_head(engine::Model& m, Vec3 head) {
-  m.cylinder({0, (kShoulder + head.y) / 2, 0}, 0.16f, head.y - kShoulder, kSkinDark)
+  m.cylinder({0, (kShoulder + head.y) / 2, 0}, 0.24f, head.y - kShoulder, kSkinDark)
       .linked_to("kafa");
-  m.sphere(head, 0.42f, kSkin).named("head").linked_to("kafa");
+  // Over the "kafa" sphere it stands for and a little larger, so a shot that strikes the head
+  // strikes it where it is drawn.
+  m.sphere(head, 0.46f, kSkin).named("head").linked_to("kafa");
   m.box(head + Vec3{0, -0.14f, 0.06f}, {0.26f, 0.1f, 0.26f}, kSkinDark).linked_to("kafa");
-  m.sphere(head + Vec3{0, 0.1f, -0.03f}, 0.38f, kHair).linked_to("kafa").size.y = 0.22f;
+  m.sphere(head + Vec3{0, 0.11f, -0.03f}, 0.42f, kHair).linked_to("kafa").size.y = 0.22f;
   for (float side : {-1.0f, 1.0f})
-    m.sphere(head + Vec3{side * 0.08f, 0.03f, 0.18f}, 0.07f, kEyes).glowing(1).linked_to("kafa");
+    m.sphere(head + Vec3{side * 0.08f, 0.03f, 0.2f}, 0.07f, kEyes).glowing(1).linked_to("kafa");
 }
 
 // One side: +1 is the zombie's right (+X), where the damaging hand is.
@@ -52,6 +57,13 @@ void add_leg(engine::Model& m, Vec3 knee, const char* name, const char* zone) {
 }
 
 void add_poses(engine::Model& m) {
+  // Killed close by: thrown down the road, away from the player (its -Z), as it falls. First of
+  // the whole-model rules, so that it carries the fall along instead of turning with it.
+  for (const char* dead : {"death", "headshot"})
+    m.hold("", {0, 0, 0}, {0, 0, -ZombieFall::kLanding})
+        .in_state(dead)
+        .scaled_by(ZombieFall::kThrow, 1)
+        .fading(ZombieFall::kFlight);
   // Shuffling on: legs, a sway of the arms and a bob, out of step between zombies.
   m.swing("sagbacak", {28, 0, 0}, 1.1f).when("walking");
   m.swing("solbacak", {28, 0, 0}, 1.1f).when("walking").phased(0.5f);
@@ -81,6 +93,15 @@ void add_poses(engine::Model& m) {
   m.hold("", {84, 0, 10}, {0, 0.17f, 0}).in_state("headshot").about({0, kFeet, 0}).fading(0.6f);
 }
 
+// Tells the throw how close the zombie died, as it begins to fall.
+void add_fall(engine::Entity& root) {
+  auto* anim = root.get<engine::AnimController>();
+  if (!anim) return;
+  auto& fall = root.add<ZombieFall>();
+  for (const char* dead : {"death", "headshot"})
+    anim->edit_events().push_back({dead, 0, engine::Binding(fall, &ZombieFall::thrown)});
+}
+
 }  // namespace
 
 void zombie(engine::Entity& root) {
@@ -91,7 +112,8 @@ void zombie(engine::Entity& root) {
   auto& m = root.add<engine::Model>();
   m.shade_variation = 0.25f;
   m.box({0, kHip + 0.02f, 0}, {0.52f, 0.2f, 0.3f}, kPants);
-  m.box({0, 0.12f, 0}, {0.58f, 0.62f, 0.34f}, kShirt).named("torso");
+  m.box({0, (kHip + kShoulder) / 2 + 0.05f, 0}, {0.58f, kShoulder - kHip - 0.06f, 0.34f}, kShirt)
+      .named("torso");
   m.box({0.1f, 0.24f, 0.175f}, {0.16f, 0.2f, 0.02f}, kStain).turned({0, 0, 20});
   m.box({-0.15f, -0.02f, 0.175f}, {0.1f, 0.12f, 0.02f}, kStain).turned({0, 0, -35});
   add_head(m, head);
@@ -100,6 +122,7 @@ void zombie(engine::Entity& root) {
   add_leg(m, right_knee, "sagbacak", "diz");
   add_leg(m, left_knee, "solbacak", "soldiz");
   add_poses(m);
+  add_fall(root);
 }
 
 void splash(engine::Entity& effect, float size) {
