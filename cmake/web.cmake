@@ -63,13 +63,10 @@ set(ZR_DESKTOP_ONLY_SOURCES
     "${CMAKE_SOURCE_DIR}/engine/platform/window_runner.cpp"
     "${CMAKE_SOURCE_DIR}/engine/store/store_writer.cpp")
 
-# The page around the program: the hand-written index.html, the font the game reads, and the
-# licences of everything in it (the target web_page). Called once the executable exists.
+# The page around the program: the hand-written index.html and the licences of the libraries in
+# it (the target web_page; the font is the program's own file, cmake/program_files.cmake). Called
+# once the executable exists.
 function(zr_web_page target)
-  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
-  if(NOT EXISTS ${font})
-    message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core")
-  endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ZR_WEB_PAGE_DIR}")
   # What SDL2's web audio calls from JavaScript, which Emscripten's own SDL2 would bring (in a
   # file: a shell would take their names' '$' for its own).
@@ -84,10 +81,6 @@ function(zr_web_page target)
     COMMAND ${CMAKE_COMMAND} -E make_directory "${licences}"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
             "${ZR_WEB_PAGE_DIR}/index.html"
-    # The page puts the font where the game reads it (index.html).
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} "${ZR_WEB_PAGE_DIR}/DejaVuSans.ttf"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-dejavu-core/copyright
-            "${licences}/fonts-dejavu-core.txt"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${ZR_WEB_DEPS}/licences/libsdl2.txt"
             "${ZR_WEB_DEPS}/licences/bullet.txt" "${ZR_WEB_DEPS}/licences/sqlite3.txt"
             "${licences}/"
