@@ -74,7 +74,8 @@ function(zr_web_page target)
   file(WRITE "${js_funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-    -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=[callMain,FS]"
+    -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency]"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_funcs}")
   set(licences "${ZR_WEB_PAGE_DIR}/licences")
   add_custom_target(web_page ALL

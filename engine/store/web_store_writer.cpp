@@ -1,6 +1,9 @@
 // The store's writer in a page, which has no thread to spare for it: each change is committed in
 // the call that makes it. The page's files live in the browser's memory, where a commit costs the
-// frame microseconds, not a disk's sync.
+// frame microseconds, not a disk's sync; after each commit the page is asked to copy them into
+// the browser's own storage (IndexedDB), which it does at once, off the frame, so the change is
+// kept within the same few milliseconds as on a desktop's disk.
+#include <emscripten.h>
 #include <sqlite3.h>
 
 #include <utility>
@@ -9,6 +12,15 @@
 #include "engine/store/store_writer.h"
 
 namespace engine {
+namespace {
+
+// The page (index.html) keeps the browser's copy of the files; a page without one keeps them
+// for as long as it is open.
+void keep_files() {
+  EM_ASM(if (Module.keepFiles) Module.keepFiles(););
+}
+
+}  // namespace
 
 StoreWriter::StoreWriter(std::filesystem::path path, std::ostream& err, MemoryStore& values,
                          SqliteDb db, SqliteStatement upsert, SqliteStatement remove)
@@ -22,6 +34,7 @@ StoreWriter::StoreWriter(std::filesystem::path path, std::ostream& err, MemorySt
   // folder's entry.
   sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   sync_directory(path_.parent_path());
+  keep_files();
 }
 
 StoreWriter::~StoreWriter() {
@@ -50,8 +63,10 @@ void StoreWriter::remove(std::string_view key) {
 void StoreWriter::flush() {
   if (!queued_.empty()) {
     const std::vector<Write> batch = take_queued_locked();
-    record_locked(batch, commit(batch));
+    const std::string why = commit(batch);
+    record_locked(batch, why);
     done_count_ = queued_count_;
+    if (why.empty()) keep_files();
   }
   report(std::exchange(reports_, {}));
 }
