@@ -37,7 +37,7 @@ foreach(dir CLI nlohmann stb)
   file(CREATE_LINK "/usr/include/${dir}" "${zr_web_headers}/${dir}" SYMBOLIC)
 endforeach()
 foreach(pkg CLI11 nlohmann_json)
-  file(WRITE "${zr_web_headers}/cmake/${pkg}Config.cmake" "")
+  file(CONFIGURE OUTPUT "${zr_web_headers}/cmake/${pkg}Config.cmake" CONTENT "")
   set(${pkg}_DIR "${zr_web_headers}/cmake" CACHE PATH "" FORCE)
 endforeach()
 add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
@@ -46,9 +46,8 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${zr_web_headers}")
 # Debian's libstb is a desktop library; the web compiles the two parts the renderer uses from
 # the same headers.
-file(WRITE "${zr_web_headers}/stb.c"
-     "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n"
-     "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
+file(CONFIGURE OUTPUT "${zr_web_headers}/stb.c" @ONLY
+     CONTENT "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
 enable_language(C)
 add_library(zr_web_stb STATIC "${zr_web_headers}/stb.c")
 target_include_directories(zr_web_stb SYSTEM PUBLIC "${zr_web_headers}/stb")
@@ -71,20 +70,25 @@ function(zr_web_page target)
   # What SDL2's web audio calls from JavaScript, which Emscripten's own SDL2 would bring (in a
   # file: a shell would take their names' '$' for its own).
   set(js_funcs "${CMAKE_BINARY_DIR}/web-headers/js-library-functions.json")
-  file(WRITE "${js_funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+  file(CONFIGURE OUTPUT "${js_funcs}" @ONLY
+       CONTENT "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency]"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_funcs}")
-  set(licences "${ZR_WEB_PAGE_DIR}/licences")
-  add_custom_target(web_page ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${licences}"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
-            "${ZR_WEB_PAGE_DIR}/index.html"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${ZR_WEB_DEPS}/licences/libsdl2.txt"
-            "${ZR_WEB_DEPS}/licences/bullet.txt" "${ZR_WEB_DEPS}/licences/sqlite3.txt"
-            "${licences}/"
-    VERBATIM)
+  set(page_files "${ZR_WEB_PAGE_DIR}/index.html")
+  add_custom_command(OUTPUT "${ZR_WEB_PAGE_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${ZR_WEB_PAGE_DIR}/"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html" VERBATIM)
+  foreach(lib libsdl2 bullet sqlite3)
+    set(licence "${ZR_WEB_PAGE_DIR}/licences/${lib}.txt")
+    add_custom_command(OUTPUT "${licence}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${ZR_WEB_PAGE_DIR}/licences"
+      COMMAND ${CMAKE_COMMAND} -E copy "${ZR_WEB_DEPS}/licences/${lib}.txt" "${licence}"
+      DEPENDS "${ZR_WEB_DEPS}/licences/${lib}.txt" VERBATIM)
+    list(APPEND page_files "${licence}")
+  endforeach()
+  add_custom_target(web_page ALL DEPENDS ${page_files})
   add_dependencies(web_page ${target})
 endfunction()
