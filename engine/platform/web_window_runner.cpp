@@ -61,7 +61,9 @@ struct Loop {
   const engine::ClipLibrary no_clips;
   engine::WindowAudio audio;
   engine::SdlInput input;
-  engine::RenderStats stats;
+  engine::RenderStats own_stats;
+  // The figures the app puts in its dump: the engine's own when it has them, else these.
+  engine::RenderStats* stats = &own_stats;
   engine::PauseRequest pause_requests;
   engine::FrameOverlays overlays;
   double last_ms = emscripten_get_now();
@@ -102,8 +104,8 @@ void Loop::frame() {
   const double wall = (now_ms - last_ms) / 1000.0;
   last_ms = now_ms;
   const float ms = static_cast<float>(wall * 1000.0);
-  stats.frame_ms = stats.frames == 0 ? ms : stats.frame_ms * 0.9f + ms * 0.1f;
-  stats.fps = stats.frame_ms > 0 ? 1000.0f / stats.frame_ms : 0.0f;
+  stats->frame_ms = stats->frames == 0 ? ms : stats->frame_ms * 0.9f + ms * 0.1f;
+  stats->fps = stats->frame_ms > 0 ? 1000.0f / stats->frame_ms : 0.0f;
 
   const Vec2 screen = window->pixel_size();
   if (!paused) {
@@ -121,7 +123,7 @@ void Loop::frame() {
   if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
     audio.frame(cam->entity().position());
   renderer.draw(engine.scene(), screen, engine.time().game_time(), paused ? 0.0f : engine.time().dt,
-                overlays, stats);
+                overlays, *stats);
   window->swap();
 }
 
@@ -152,7 +154,10 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     delete loop;
     return 2;
   }
-  if (!engine.service<engine::RenderStats>()) engine.provide(&loop->stats);
+  if (auto* existing = engine.service<engine::RenderStats>())
+    loop->stats = existing;
+  else
+    engine.provide(loop->stats);
   engine.provide(&loop->pause_requests);
   emscripten_set_main_loop_arg([](void* l) { static_cast<Loop*>(l)->frame(); }, loop, 0, true);
   return 0;  // not reached: the browser runs the frames
