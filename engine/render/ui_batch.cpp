@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/clamp_color.h"
+#include "engine/render/program_files.h"
 #include "engine/render/shaders.h"
 #include "engine/render/stream_buffer.h"
 #include "engine/render/utf8.h"
@@ -32,7 +33,7 @@ UiBatch::~UiBatch() {
 }
 
 bool UiBatch::init(const std::string& font_path, std::string& error) {
-  if (!atlas_.load(font_path, error)) return false;
+  if (!atlas_.load(beside_program_or(font_path), error)) return false;
   if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);

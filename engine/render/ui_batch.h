@@ -22,7 +22,8 @@ class UiBatch {
   UiBatch(const UiBatch&) = delete;
   UiBatch& operator=(const UiBatch&) = delete;
 
-  // Loads the font and builds the GPU side; false with the reason in `error`.
+  // Loads the font (the one of the same name beside the program when the build put it there)
+  // and builds the GPU side; false with the reason in `error`.
   bool init(const std::string& font_path, std::string& error);
 
   // A filled rectangle; colour components are clamped to [0, 1].

@@ -18,12 +18,6 @@ namespace {
 // microseconds of each other: this short wait lets them share one commit, and one sync.
 constexpr std::chrono::milliseconds kGather{2};
 
-bool exec(sqlite3* db, const char* sql, std::string& why) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  why = sqlite3_errmsg(db);
-  return false;
-}
-
 }  // namespace
 
 StoreWriter::StoreWriter(std::filesystem::path path, std::ostream& err, MemoryStore& values,
@@ -102,15 +96,6 @@ void StoreWriter::flush() {
   report(std::move(lines));
 }
 
-void StoreWriter::queue_locked(std::string key) {
-  queued_.insert(std::move(key));
-  ++queued_count_;
-}
-
-void StoreWriter::report(std::string lines) const {
-  if (!lines.empty()) *err_ << lines << std::flush;
-}
-
 void StoreWriter::run() {
   // The store's setup ran without syncing, to keep the disk off the game's thread: a checkpoint
   // makes a new file's header and table durable before any value is committed (a file that is
@@ -126,33 +111,14 @@ void StoreWriter::run() {
     if (queued_.empty()) break;  // stopping, with everything written
     work_.wait_for(lock, kGather, [&] { return stopping_ || flushes_waiting_ > 0; });
 
-    // The values as the game's copy holds them now: a later change queues its key again.
-    std::vector<Write> batch;
-    batch.reserve(queued_.size());
-    for (const std::string& key : queued_) {
-      Write& write = batch.emplace_back();
-      if (const StoredValue* value = values_.find(key)) {
-        write.value = *value;
-        write.present = true;
-      } else {
-        write.value.key = key;
-      }
-    }
-    queued_.clear();
+    std::vector<Write> batch = take_queued_locked();
     const std::uint64_t taken = queued_count_;
     lock.unlock();
 
     const std::string why = commit(batch);
 
     lock.lock();
-    for (const Write& write : batch) {
-      if (why.empty()) {
-        if (auto it = unsaved_.find(write.value.key); it != unsaved_.end()) unsaved_.erase(it);
-      } else {
-        unsaved_.insert(write.value.key);
-      }
-    }
-    if (!why.empty()) reports_ += failure_line(batch, why);
+    record_locked(batch, why);
     done_count_ = taken;
     done_.notify_all();
   }
@@ -161,49 +127,6 @@ void StoreWriter::run() {
   upsert_.reset();
   delete_.reset();
   db_.reset();
-}
-
-std::string StoreWriter::commit(const std::vector<Write>& batch) {
-  sqlite3* db = db_.get();
-  std::string why;
-  if (!exec(db, "BEGIN IMMEDIATE", why)) return why;
-  for (const Write& write : batch) {
-    const StoredValue& value = write.value;
-    sqlite3_stmt* statement = write.present ? upsert_.get() : delete_.get();
-    bind_text(statement, 1, value.key);
-    if (write.present && value.is_float) {
-      bind_text(statement, 2, kFloatKind);
-      sqlite3_bind_double(statement, 3, static_cast<double>(value.f));  // NaN binds as NULL
-    } else if (write.present) {
-      bind_text(statement, 2, kIntKind);
-      sqlite3_bind_int(statement, 3, value.i);
-    }
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (!why.empty()) break;
-  }
-  if (why.empty()) exec(db, "COMMIT", why);
-  if (!why.empty() && !sqlite3_get_autocommit(db)) {
-    std::string ignored;
-    exec(db, "ROLLBACK", ignored);
-  }
-  return why;
-}
-
-// One line for the whole transaction, naming what it held.
-std::string StoreWriter::failure_line(const std::vector<Write>& batch, std::string_view why) const {
-  std::string what;
-  for (const Write& write : batch) {
-    if (!what.empty()) what += ", ";
-    what += write.present ? "save \"" : "remove \"";
-    what += write.value.key;
-    what += '"';
-  }
-  return "settings store: could not " + what + " in " + path_.string() + " (" + std::string(why) +
-         "); " + (batch.size() == 1 ? "the change holds" : "the changes hold") +
-         " for this run only\n";
 }
 
 }  // namespace engine

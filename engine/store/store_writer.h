@@ -60,6 +60,10 @@ class StoreWriter {
   std::string commit(const std::vector<Write>& batch);
   std::string failure_line(const std::vector<Write>& batch, std::string_view why) const;
   void queue_locked(std::string key);
+  // Empties the queue into a batch of the keys' current values.
+  std::vector<Write> take_queued_locked();
+  // Marks a committed batch's keys saved, or a failed one's unsaved with its line reported.
+  void record_locked(const std::vector<Write>& batch, const std::string& why);
   void report(std::string lines) const;
 
   const std::filesystem::path path_;
