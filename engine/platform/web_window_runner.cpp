@@ -13,6 +13,7 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/input/front_end.h"
 #include "engine/look/render_stats.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_window.h"
@@ -64,18 +65,27 @@ struct Loop {
   engine::RenderStats own_stats;
   // The figures the app puts in its dump: the engine's own when it has them, else these.
   engine::RenderStats* stats = &own_stats;
+  engine::FrontEnd own_front_end;
+  // Escape, F3, F11 and M act here, as in the desktop window.
+  engine::FrontEnd& front = options.front_end ? *options.front_end : own_front_end;
   engine::PauseRequest pause_requests;
   engine::FrameOverlays overlays;
   double last_ms = emscripten_get_now();
-  bool paused = false;
 
   void frame();
-  void set_paused(bool pause);
+  void apply_front_end(bool lost_focus);
 };
 
-void Loop::set_paused(bool pause) {
-  if (pause == paused) return;
-  paused = pause;
+void Loop::apply_front_end(bool lost_focus) {
+  // A hidden page (another tab, the phone locked) pauses the game, as a lost focus does.
+  if (lost_focus) front.ask_pause();
+  if (pause_requests.take()) front.ask_pause();
+  const engine::FrontEnd::Changes changed = front.apply();
+  if (changed.fullscreen) window->toggle_fullscreen();
+  if (changed.frame_figures) overlays.stats = front.state().frame_figures;
+  if (changed.muted) audio.toggle_mute();
+  if (!changed.paused) return;
+  const bool paused = front.paused();
   audio.set_paused(paused);
   // Nothing pressed or held before or during the pause reaches the next frame.
   engine.input().clear();
@@ -88,17 +98,9 @@ void Loop::frame() {
   fit_canvas();
   engine::WindowEvents ev;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) input.handle(e, paused, engine.input(), ev);
-  if (ev.toggle_fullscreen) window->toggle_fullscreen();
-  if (ev.toggle_stats) overlays.stats = !overlays.stats;
-  if (ev.toggle_mute) audio.toggle_mute();
-  bool pause = paused;
-  if (ev.toggle_pause) pause = !paused;
-  // A hidden page (another tab, the phone locked) pauses the game, as a lost focus does.
-  if (ev.lost_focus) pause = true;
-  if (paused && ev.resume) pause = false;
-  if (pause_requests.take()) pause = true;
-  set_paused(pause);
+  while (SDL_PollEvent(&e)) input.handle(e, front, engine.input(), ev);
+  apply_front_end(ev.lost_focus);
+  const bool paused = front.paused();
 
   const double now_ms = emscripten_get_now();
   const double wall = (now_ms - last_ms) / 1000.0;
@@ -120,6 +122,7 @@ void Loop::frame() {
       return;
     }
   }
+  front.frame_passed(wall);
   if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
     audio.frame(cam->entity().position());
   renderer.draw(engine.scene(), screen, engine.time().game_time(), paused ? 0.0f : engine.time().dt,

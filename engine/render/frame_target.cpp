@@ -4,6 +4,17 @@
 #include <cstdlib>
 
 namespace engine {
+namespace {
+
+// A multisampled frame resolves only into a window of the same colour format. A page's canvas is
+// made without alpha (SDL asks for none), and WebGL refuses a blit from RGBA into it.
+#ifdef ZR_GLES
+constexpr GLenum kColorFormat = GL_RGB8;
+#else
+constexpr GLenum kColorFormat = GL_RGBA8;
+#endif
+
+}  // namespace
 
 int FrameTarget::wanted_samples() {
   const char* v = std::getenv("ZOMBIERUN_MSAA");
@@ -42,7 +53,7 @@ void FrameTarget::begin(Vec2 size) {
   if (samples_ && !fbo_ && !refused_ && w > 0 && h > 0) {
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, kColorFormat, w, h);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, w, h);
