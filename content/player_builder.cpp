@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
+#include "engine/look/drawn_offset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
@@ -64,6 +65,7 @@ engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
   auto& arc = camera.add<game::JumpArc>();
   arc.anim = player.get<engine::AnimController>();
   arc.height = kJumpRise;
+  arc.drawn = camera.add<engine::DrawnOffset>();
   // A crash stops the body an arm's length from the wall: the view eases back to show it.
   camera.add<game::CrashView>().anim = player.get<engine::AnimController>();
   k.fpsCamera = camera;
