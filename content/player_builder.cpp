@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "content/hud.h"
 #include "content/layers.h"
+#include "content/looks/weapon_framing.h"
 #include "content/templates.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/anim_controller.h"
@@ -94,6 +96,26 @@ void add_crash_look(game::CrashView& crash, engine::Entity& axe, const RunHud& h
       crash.dims.push_back(part->add<engine::UiDim>());
 }
 
+// Each weapon is drawn in the free corner the HUD leaves it on this screen.
+void frame_weapons(const Weapons& weapons, const RunHud& hud) {
+  std::vector<engine::Ref<engine::Entity>> around;
+  auto keep_clear = [&](engine::Component* c) {
+    if (c) around.push_back(c->entity());
+  };
+  for (const WeaponHud* w : {&hud.handgun, &hud.shotgun, &hud.uzi}) {
+    keep_clear(w->fire);
+    keep_clear(w->reload);
+    if (w->ammo) around.push_back(*w->ammo);
+  }
+  for (engine::Button* b : {hud.to_shotgun, hud.to_handgun, hud.to_uzi}) keep_clear(b);
+  for (engine::Entity* weapon : {weapons.handgun, weapons.shotgun, weapons.uzi}) {
+    if (!weapon) continue;
+    auto& framing = weapon->add<looks::WeaponFraming>();
+    framing.offset = weapon->add<engine::DrawnOffset>();
+    framing.hud = around;
+  }
+}
+
 }  // namespace
 
 engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Entity& chunk) {
@@ -156,7 +178,7 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
     hud.revive->on_click = engine::Binding(ads, &game::admobmanager::UserChoseToWatchAd);
 
   engine::Entity& camera = add_camera(scene, e, k);
-  add_weapons(e, camera, hud);
+  frame_weapons(add_weapons(e, camera, hud), hud);
   add_crash_look(*camera.get<game::CrashView>(), add_melee(camera), hud);
   return e;
 }
