@@ -1,15 +1,22 @@
 #include "content/player_builder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "content/hud.h"
 #include "content/layers.h"
+#include "content/looks/weapon_framing.h"
 #include "content/templates.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
+#include "engine/look/drawn_offset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/ui_dim.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/player/crash_view.h"
@@ -28,6 +35,9 @@ using Cond = engine::AnimController::Condition;
 // the road and 11 long; the eye, 1.66 up, clears its roof from its front to its back at every
 // run speed.
 constexpr float kJumpRise = 2.6f;
+// How far the axe drops, in the view's own height, once the run has crashed: out of sight below
+// the screen's bottom edge.
+constexpr float kAxeDrop = 1.6f;
 
 // Running, a stumble when hit or brushing an edge, the obstacle jump (which frees sideways
 // movement again as it lands) and the crash that ends the run.
@@ -64,10 +74,46 @@ engine::Entity& add_camera(engine::Scene& scene, engine::Entity& player,
   auto& arc = camera.add<game::JumpArc>();
   arc.anim = player.get<engine::AnimController>();
   arc.height = kJumpRise;
+  arc.drawn = camera.add<engine::DrawnOffset>();
   // A crash stops the body an arm's length from the wall: the view eases back to show it.
-  camera.add<game::CrashView>().anim = player.get<engine::AnimController>();
+  auto& crash = camera.add<game::CrashView>();
+  crash.anim = player.get<engine::AnimController>();
+  crash.shake = camera.add<engine::DrawnOffset>();
   k.fpsCamera = camera;
   return camera;
+}
+
+// The crash as drawn: the axe drops out of the view and the HUD dims, all but the screens and
+// flashes that come over it.
+void add_crash_look(game::CrashView& crash, engine::Entity& axe, const RunHud& hud) {
+  crash.lowered = axe.add<engine::DrawnOffset>();
+  crash.lower_by = axe.local_rotation().conjugate() * engine::Vec3{0, -kAxeDrop, 0};
+  if (!hud.death_screen || !hud.death_screen->parent()) return;
+  const engine::Entity* kept[] = {hud.death_screen,  hud.damage_overlay, hud.pause_screen,
+                                  hud.armour_effect, hud.ammo_effect,    hud.revive_effect};
+  for (engine::Entity* part : hud.death_screen->parent()->children())
+    if (std::find(std::begin(kept), std::end(kept), part) == std::end(kept))
+      crash.dims.push_back(part->add<engine::UiDim>());
+}
+
+// Each weapon is drawn in the free corner the HUD leaves it on this screen.
+void frame_weapons(const Weapons& weapons, const RunHud& hud) {
+  std::vector<engine::Ref<engine::Entity>> around;
+  auto keep_clear = [&](engine::Component* c) {
+    if (c) around.push_back(c->entity());
+  };
+  for (const WeaponHud* w : {&hud.handgun, &hud.shotgun, &hud.uzi}) {
+    keep_clear(w->fire);
+    keep_clear(w->reload);
+    if (w->ammo) around.push_back(*w->ammo);
+  }
+  for (engine::Button* b : {hud.to_shotgun, hud.to_handgun, hud.to_uzi}) keep_clear(b);
+  for (engine::Entity* weapon : {weapons.handgun, weapons.shotgun, weapons.uzi}) {
+    if (!weapon) continue;
+    auto& framing = weapon->add<looks::WeaponFraming>();
+    framing.offset = weapon->add<engine::DrawnOffset>();
+    framing.hud = around;
+  }
 }
 
 }  // namespace
@@ -132,8 +178,8 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
     hud.revive->on_click = engine::Binding(ads, &game::admobmanager::UserChoseToWatchAd);
 
   engine::Entity& camera = add_camera(scene, e, k);
-  add_weapons(e, camera, hud);
-  add_melee(camera);
+  frame_weapons(add_weapons(e, camera, hud), hud);
+  add_crash_look(*camera.get<game::CrashView>(), add_melee(camera), hud);
   return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "engine/look/drawn_offset.h"
 #include "engine/look/entity_matrix.h"
 #include "engine/physics/rigid_body.h"
 
@@ -27,6 +28,14 @@ Quat nlerp(Quat a, Quat b, float t) {
 
 DrawnPoses::DrawnPoses(Scene& scene) {
   const float t = scene.fixed_step_fraction();
+  // Offsets first: each is placed by its entity's real pose, before the body above it moves.
+  for (DrawnOffset* o : scene.all<DrawnOffset>()) {
+    const Entity& e = o->entity();
+    if (!e.active_in_hierarchy() || (o->move == Vec3{} && o->turn == Vec3{})) continue;
+    const Vec3 at = e.position();
+    const Quat r = e.rotation();
+    shifts_.push_back({&e, at, at + r * o->move, r * Quat::euler(o->turn) * r.conjugate(), false});
+  }
   for (RigidBody* body : scene.all<RigidBody>()) {
     const RigidBody::StepPoses& s = body->last_step();
     const Entity& e = body->entity();
@@ -38,33 +47,41 @@ DrawnPoses::DrawnPoses(Scene& scene) {
     const Vec3 drawn = lerp(s.from_position, s.to_position, t);
     const Quat turn = nlerp(s.from_rotation, s.to_rotation, t) * real_turn.conjugate();
     if (drawn == real && turn == Quat::identity()) continue;
-    shifts_.push_back({&e, real, drawn, turn});
+    shifts_.push_back({&e, real, drawn, turn, true});
   }
 }
 
-const DrawnPoses::Shift* DrawnPoses::shift_of(const Entity& e) const {
-  if (shifts_.empty()) return nullptr;
-  for (const Entity* x = &e; x; x = x->parent())
-    for (const Shift& s : shifts_)
-      if (s.body == x) return &s;
-  return nullptr;
+template <class F>
+void DrawnPoses::each_shift_of(const Entity& e, F f) const {
+  if (shifts_.empty()) return;
+  bool body_found = false;
+  for (const Entity* x = &e; x; x = x->parent()) {
+    for (const Shift& s : shifts_) {
+      if (s.owner != x || (s.body && body_found)) continue;
+      f(s);
+      body_found = body_found || s.body;
+    }
+  }
 }
 
 Mat4 DrawnPoses::world_matrix(const Entity& e) const {
-  Mat4 real = engine::world_matrix(e);
-  const Shift* s = shift_of(e);
-  if (!s) return real;
-  return Mat4::trs(s->drawn, s->turn, Vec3::one()) * Mat4::translation(-s->real) * real;
+  Mat4 m = engine::world_matrix(e);
+  each_shift_of(e, [&](const Shift& s) {
+    m = Mat4::trs(s.to, s.turn, Vec3::one()) * Mat4::translation(-s.from) * m;
+  });
+  return m;
 }
 
 Vec3 DrawnPoses::position(const Entity& e) const {
-  const Shift* s = shift_of(e);
-  return s ? s->drawn + s->turn * (e.position() - s->real) : e.position();
+  Vec3 p = e.position();
+  each_shift_of(e, [&](const Shift& s) { p = s.point(p); });
+  return p;
 }
 
 Quat DrawnPoses::rotation(const Entity& e) const {
-  const Shift* s = shift_of(e);
-  return s ? s->turn * e.rotation() : e.rotation();
+  Quat q = e.rotation();
+  each_shift_of(e, [&](const Shift& s) { q = s.turn * q; });
+  return q;
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 // time has run into the next step: the picture shows moving bodies up to one step behind the
 // rules (at most one step's motion, 0.6 units at 30 units a second) and moves on every frame.
 // Whatever hangs under a moving body (the camera on the player) is drawn with it. A body the
-// game has placed since its last step (a revive, a new scene) is drawn where it stands.
+// game has placed since its last step (a revive, a new scene) is drawn where it stands. On top,
+// each DrawnOffset moves its entity, and what hangs under it, by its drawing-only move and turn.
 //
 // Only drawing uses this: rays, shots and everything the rules read keep the real poses.
 #include <vector>
@@ -32,14 +33,20 @@ class DrawnPoses {
   Quat rotation(const Entity& e) const;
 
  private:
-  // Moves the real pose of `body` and of everything under it to the drawn one.
+  // Moves the pose of `owner` and of everything under it: a point at `from` goes to `to`, and
+  // every direction turns by `turn` about it.
   struct Shift {
-    const Entity* body;
-    Vec3 real;   // the body's position now
-    Vec3 drawn;  // where it is drawn
-    Quat turn;   // from its rotation now to the drawn rotation
+    const Entity* owner;
+    Vec3 from;
+    Vec3 to;
+    Quat turn;
+    bool body;  // a moving body's (only the nearest one above an entity applies) or an offset's
+
+    Vec3 point(Vec3 p) const { return to + turn * (p - from); }
   };
-  const Shift* shift_of(const Entity& e) const;
+  // Calls `f` with every shift that moves `e`, innermost first.
+  template <class F>
+  void each_shift_of(const Entity& e, F f) const;
   std::vector<Shift> shifts_;
 };
 

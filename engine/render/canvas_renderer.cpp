@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/clamp_color.h"
 #include "engine/render/ui_batch.h"
+#include "engine/render/ui_dim.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -41,6 +42,7 @@ Pose pose_of(const Entity& e, Vec2 screen) {
   Pose pose;
   // Innermost first: each animated ancestor scales what is inside it about its own centre.
   for (const Entity* x = &e; x; x = x->parent()) {
+    if (const UiDim* dim = x->get<UiDim>()) pose.tint = tint(pose.tint, dim->tint());
     const UiAnimation* anim = x->get<UiAnimation>();
     if (!anim) continue;
     pose.tint = tint(pose.tint, anim->tint());

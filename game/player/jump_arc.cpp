@@ -5,6 +5,7 @@
 
 #include "engine/anim/anim_controller.h"
 #include "engine/core/entity.h"
+#include "engine/look/drawn_offset.h"
 #include "engine/time/time.h"
 
 namespace game {
@@ -42,9 +43,11 @@ void JumpArc::update() {
     u = length > 0 ? started_ / length : 1;
     if (u >= 1) started_ = -1;
   }
+  const float r = u < 0 ? 0 : rise(u);
   engine::Vec3 p = entity().local_position();
-  p.y = ground_ + (u < 0 ? 0 : height * rise(u));
+  p.y = ground_ + height * r;
   entity().set_local_position(p);
+  if (drawn) drawn->turn.x = -drawn_tilt * r;
 }
 
 }  // namespace game
