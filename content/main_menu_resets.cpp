@@ -44,10 +44,10 @@ void add_play_and_resets(engine::Scene& scene, engine::Entity& canvas,
 
   auto& resets = shop.entity().add<ResetConfirm>();
   resets.shop = shop;
-  action_button(scene, canvas, "kayitsilsor", hud::kFullScreen, "YÜKSELTMELERİ\nSİL", kDanger,
-                engine::Binding(resets, &ResetConfirm::kayitsilsor), 20);
-  action_button(scene, canvas, "parasilsor", hud::kFullScreen, "BEYİN SUYUNU\nSİL", kDanger,
-                engine::Binding(resets, &ResetConfirm::parasilsor), 20);
+  action_button(scene, canvas, "kayitsilsor", hud::kFullScreen, "YÜKSELT-\nMELERİ\nSİL", kDanger,
+                engine::Binding(resets, &ResetConfirm::kayitsilsor), 19);
+  action_button(scene, canvas, "parasilsor", hud::kFullScreen, "BEYİN\nSUYUNU\nSİL", kDanger,
+                engine::Binding(resets, &ResetConfirm::parasilsor), 19);
 
   resets.kayitsilpencere =
       dialog(scene, canvas, "kayitsilpencere",

@@ -37,7 +37,7 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   UiBox& side = root.add(UiBox::space());
   side.wide = side.tall = UiBox::Flow::Column;
   side.spacing = kGap;
-  side.add(of(canvas, "top", {300, 56}));
+  side.add(of(canvas, "top", {0, 84}));
   UiBox& preview = side.add(UiBox::space());
   preview.name = "onizleme";
   UiBox& selects = side.add(UiBox::space({0, 0}, 0));
@@ -46,7 +46,7 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   for (const char* name :
        {"selecthandgun", "selectshotgun", "selecetuzi", "selectgatling", "selectm4", "selectak"})
     selects.add(of(canvas, name, {kLevelWidth, kButtonHeight}));
-  side.add(of(canvas, "playgame", {0, 110}));
+  side.add(of(canvas, "playgame", {0, kButtonHeight}));
   UiBox& resets = side.add(UiBox::space({0, kButtonHeight}, 0));
   resets.wide = resets.tall = UiBox::Flow::Row;
   resets.spacing = kGap;

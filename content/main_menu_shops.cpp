@@ -238,10 +238,14 @@ game::anamenugelistirmebutonu& add_shops(engine::Scene& scene, engine::Entity& c
   // The wallet's own label, placed by the menu's layout.
   engine::Entity& top = hud::element(scene, canvas, "top", hud::kFullScreen);
   top.add<engine::Image>().color = kPanel;
-  hud::label(scene, top, "beyinbaslik", {{0, 0}, {0, 1}, {12, 0}, {160, 0}}, "BEYİN SUYU", 22,
+  // The wallet above, the record under it; narrow enough for the column of a 4:3 screen.
+  hud::label(scene, top, "beyinbaslik", {{0, 0}, {1, 0.5f}, {10, 4}, {-86, 0}}, "BEYİN SUYU", 20,
              hud::kJuice);
-  wallet.beyinSivisitext = hud::label(scene, top, "beyinSivisitext",
-                                      {{1, 0}, {1, 1}, {-130, 0}, {-12, 0}}, "0", 36, hud::kJuice);
+  wallet.beyinSivisitext = hud::label(
+      scene, top, "beyinSivisitext", {{1, 0}, {1, 0.5f}, {-86, 4}, {-10, 0}}, "0", 32, hud::kJuice);
+  hud::label(scene, top, "menurekor", {{0, 0.5f}, {1, 1}, {10, 0}, {-10, -4}},
+             "REKOR " + engine::int_text(engine.store().get_int(game::keys::kHighscore)), 22,
+             kTitle);
 
   auto& mirror = root.add<game::WalletLabelMirror>();
   mirror.labels = {wallet.beyinSivisitext, handgun.beyinSivisi, shotgun.beyinSivisitxt,

@@ -1,5 +1,6 @@
 #include "menu/shop/shop_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/camera.h"
@@ -30,6 +31,9 @@ void ShopPages::update() {
   if (std::abs(along) < 1e-4f) return;
   const float depth = engine::dot(at - ray.origin, forward) / along;
   turntable->set_position(ray.origin + ray.direction * depth);
+  const float height = (box.max.y - box.min.y) / engine::UiRect::unit(screen);
+  const float scale = std::clamp(height / full_height, 0.2f, 1.0f);
+  turntable->set_local_scale({scale, scale, scale});
 }
 
 }  // namespace game
