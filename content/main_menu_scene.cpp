@@ -40,6 +40,12 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   side.add(of(canvas, "top", {0, 84}));
   UiBox& preview = side.add(UiBox::space());
   preview.name = "onizleme";
+  // A note on the preview, where the previews add one: at the foot of the preview's room.
+  if (engine::Entity* note = canvas.find("yalnizcaonizleme")) {
+    preview.wide = preview.tall = UiBox::Flow::Column;
+    preview.align = 1;
+    preview.add(UiBox::of(*note, {340, 32}, 0));
+  }
   UiBox& selects = side.add(UiBox::space({0, 0}, 0));
   selects.wide = selects.tall = UiBox::Flow::Grid;
   selects.spacing = kGap;

@@ -1,6 +1,7 @@
 #include "content/hud_pause.h"
 #include "content/hud_widgets.h"
 #include "content/menu_scenes.h"
+#include "content/start_menu_view.h"
 #include "engine/core/binding.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -14,17 +15,19 @@ namespace {
 
 using namespace hud;
 
-constexpr engine::Color kBackground{0.06f, 0.07f, 0.06f, 1};
+// Over the road's picture: dark enough for the title to stand out, light enough to see the road.
+constexpr engine::Color kBackground{0.03f, 0.03f, 0.03f, 0.55f};
 constexpr engine::Color kTitle{0.85f, 0.2f, 0.12f, 1};
 constexpr engine::Color kPlay{0.25f, 0.75f, 0.3f, 1};
 constexpr engine::Color kQuit{0.55f, 0.55f, 0.6f, 1};
 
 }  // namespace
 
-// Held sideways: the title on the right, play and quit in a column at the left, where the main
-// menu it opens has no purchases; upright: the title above, play and quit side by side low on
-// the screen, under where the main menu's shop ends.
+// The road behind a veil. Held sideways: the title on the right, play and quit in a column at the
+// left, where the main menu it opens has no purchases; upright: the title above, play and quit side
+// by side low on the screen, under where the main menu's shop ends.
 void build_start_menu_scene(engine::Scene& scene) {
+  add_start_menu_view(scene);
   engine::Entity& canvas = place(scene.create("Canvas"), kFullScreen);
   canvas.add<engine::Image>().color = kBackground;
   auto& menu = canvas.add<game::menucontrolller>();
@@ -34,8 +37,10 @@ void build_start_menu_scene(engine::Scene& scene) {
       label(scene, canvas, "altbaslik", kFullScreen, "Koş, nişan al, hayatta kal", 30, kCaption);
   engine::Button& play = button(scene, canvas, "play", kFullScreen, "OYNA", 56, kPlay);
   play.on_click = engine::Binding(menu, &game::menucontrolller::play);
+  play.normal_color = {1, 1, 1, 0.92f};  // firm over the picture
   engine::Button& quit = button(scene, canvas, "quit", kFullScreen, "ÇIKIŞ", 36, kQuit);
   quit.on_click = engine::Binding(menu, &game::menucontrolller::quit);
+  quit.normal_color = {1, 1, 1, 0.92f};
 
   using engine::UiBox;
   UiBox& root = canvas.add<engine::UiLayout>().root;
