@@ -41,7 +41,7 @@ void add_death_buttons(engine::Scene& scene, engine::Entity& screen, RunHud& out
   // The revive, the largest. Until its advertisement has loaded, and once it is spent, it stays
   // in place, dark and unpressable, with the ad manager's caption for that.
   out.revive = &solid(button(scene, screen, "UserChoseToWatchAd", kFullScreen,
-                             game::admobmanager::kLoadingCaption, 28, kRevive));
+                             game::admobmanager::kLoadingCaption, 22, kRevive));
   out.revive->interactable = false;
   out.revive->disabled_color = {0.25f, 0.25f, 0.25f, 0.9f};
   out.ad_status = &label(scene, screen, "kontrol", kFullScreen, "", 24, kCaption);
