@@ -162,3 +162,36 @@ TEST_F(ScreenLayout, NoButtonThatOpensTheMainMenuLiesOverOneOfItsPurchases) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenLayout, ATapOnASelectButtonShowsItsWeaponAndItsShopAtEveryShape) {
+  const struct {
+    const char* select;
+    const char* panel;  // the shop shown after it
+  } cases[] = {{"selectshotgun", "pompalipanel"},
+               {"selecetuzi", "uzipanel"},
+               {"selectgatling", "uzipanel"},  // no shop of its own: the last one stays
+               {"selecthandgun", "tabancapanel"}};
+  for (Vec2 shape : kShapes) {
+    SCOPED_TRACE(std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
+    w.engine.set_screen_size(shape);
+    load(1);
+    w.run_for(0.3f);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.select);
+      const Pixels at = rect_of(c.select);
+      const Vec2 middle = (at.min + at.max) * 0.5f;
+      w.engine.input().touch_down(0, middle);
+      w.step();
+      w.engine.input().touch_up(0, middle);
+      w.step();
+      ASSERT_EQ(w.engine.scenes().active_index(), 1);
+      const engine::Entity* panel = w.scene().find(std::string("Canvas/") + c.panel);
+      ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE(inside(panel->get<UiRect>()->pixels(shape), {{0, 0}, shape}));
+    }
+  }
+}
+
+}  // namespace
