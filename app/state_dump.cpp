@@ -16,6 +16,7 @@
 #include "engine/ui/button_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 
 namespace app {
 namespace {
@@ -62,9 +63,11 @@ nlohmann::json store_state(const engine::SettingsStore& store) {
 
 namespace {
 
-// Every button by its path: shown or not, pressable or not, and the colour it is drawn in.
+// Every button by its path: shown or not, pressable or not, the colour it is drawn in, and its
+// rectangle on the screen in pixels (x, y, width, height from the top left).
 nlohmann::json buttons(const engine::Scene& scene) {
   nlohmann::json out = nlohmann::json::object();
+  const engine::Vec2 screen = scene.engine().screen_size();
   for (const engine::Button* b : scene.all<engine::Button>()) {
     const engine::Entity& e = b->entity();
     const engine::Image* image = e.get<engine::Image>();
@@ -77,6 +80,12 @@ nlohmann::json buttons(const engine::Scene& scene) {
                 {"color",
                  {engine::json_float(c.r), engine::json_float(c.g), engine::json_float(c.b),
                   engine::json_float(c.a)}}};
+    if (const engine::UiRect* r = e.get<engine::UiRect>()) {
+      const engine::UiRect::Pixels p = r->pixels(screen);
+      out[key]["rect"] = {engine::json_float(p.min.x), engine::json_float(p.min.y),
+                          engine::json_float(p.max.x - p.min.x),
+                          engine::json_float(p.max.y - p.min.y)};
+    }
   }
   return out;
 }

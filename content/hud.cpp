@@ -26,13 +26,10 @@ void add_death_screen(engine::Scene& scene, engine::Entity& canvas, RunHud& hud)
   // Once the run is over, the thumb buttons under the veil take no more presses.
   rect.blocks_touches = true;
   screen.add<engine::Image>().color = {0.05f, 0, 0, 0.78f};
-  // Top to bottom: the title, the final score, then the buttons, all above the thumb buttons'
-  // corner so that a finger still on fire when the veil comes up presses none of them.
-  constexpr engine::Vec2 kTop{0.5f, 0};
-  label(scene, screen, "olumbaslik", from(kTop, {-300, 80}, {300, 170}), "ÖLDÜN", 72,
-        {0.9f, 0.15f, 0.1f, 1});
-  label(scene, screen, "skorbaslik", from(kTop, {-200, 186}, {200, 222}), "SKOR", 30, kCaption);
-  hud.final_score = &label(scene, screen, "scorew", from(kTop, {-200, 224}, {200, 294}), "0", 64);
+  // The title and the final score; add_death_buttons lays the screen out.
+  label(scene, screen, "olumbaslik", kFullScreen, "ÖLDÜN", 72, {0.9f, 0.15f, 0.1f, 1});
+  label(scene, screen, "skorbaslik", kFullScreen, "SKOR", 30, kCaption);
+  hud.final_score = &label(scene, screen, "scorew", kFullScreen, "0", 64);
   add_death_buttons(scene, screen, hud);
   screen.set_active(false);
   hud.death_screen = &screen;

@@ -32,8 +32,8 @@ engine::Entity& fill_pause_screen(engine::Scene& scene, engine::Entity& screen, 
 void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   // At the top right, under the wallet and its reward flash: in the right thumb's reach but
   // above where it rests, and out of the steering thumb's half.
-  engine::Button& b = button(scene, canvas, "duraklat", from(kTopRight, {-84, 148}, {-24, 204}), "",
-                             24, kPauseFill);
+  engine::Button& b = button(scene, canvas, "duraklat", from(kTopRight, {-124, 148}, {-24, 248}),
+                             "", 24, kPauseFill);
   // The two bars of the pause sign.
   piece(scene, b.entity(), from(kCentre, {-12, -14}, {-4, 14}), kText);
   piece(scene, b.entity(), from(kCentre, {4, -14}, {12, 14}), kText);

@@ -21,14 +21,15 @@ engine::Entity& dialog(engine::Scene& scene, engine::Entity& canvas, const char*
   auto& rect = *veil.get<engine::UiRect>();
   rect.blocks_touches = true;
   rect.order = 20;
+  // Within 720 reference pixels across, so it fits a phone held either way.
   engine::Entity& box =
-      hud::element(scene, veil, "soru", hud::from(hud::kCentre, {-300, -140}, {300, 140}));
+      hud::element(scene, veil, "soru", hud::from(hud::kCentre, {-330, -170}, {330, 170}));
   box.add<engine::Image>().color = {0.12f, 0.1f, 0.12f, 0.98f};
-  hud::label(scene, box, "sorumetni", {{0, 0}, {1, 0}, {20, 20}, {-20, 150}}, question, 26, kTitle);
-  action_button(scene, box, confirm, hud::from({0.5f, 1}, {-270, -100}, {-20, -24}),
-                confirm_caption, kDanger, engine::Binding(resets, confirmed), 26);
-  action_button(scene, box, "vazgec", hud::from({0.5f, 1}, {20, -100}, {270, -24}), "VAZGEÇ",
-                kSelect, engine::Binding(resets, &ResetConfirm::vazgec), 26);
+  hud::label(scene, box, "sorumetni", {{0, 0}, {1, 0}, {20, 20}, {-20, 180}}, question, 28, kTitle);
+  action_button(scene, box, confirm, hud::from({0.5f, 1}, {-300, -124}, {-8, -24}), confirm_caption,
+                kDanger, engine::Binding(resets, confirmed), 30);
+  action_button(scene, box, "vazgec", hud::from({0.5f, 1}, {8, -124}, {300, -24}), "VAZGEÇ",
+                kSelect, engine::Binding(resets, &ResetConfirm::vazgec), 30);
   veil.set_active(false);
   return veil;
 }
@@ -37,25 +38,16 @@ engine::Entity& dialog(engine::Scene& scene, engine::Entity& canvas, const char*
 
 void add_play_and_resets(engine::Scene& scene, engine::Entity& canvas,
                          game::anamenugelistirmebutonu& shop) {
-  action_button(scene, canvas, "playgame",
-                hud::from({1, 1}, {-kMargin - kPanelWidth, -kMargin - 110}, {-kMargin, -kMargin}),
-                "OYNA", kAction, engine::Binding(shop, &game::anamenugelistirmebutonu::playgame),
-                48);
+  // The menu's layout places play and the two resets.
+  action_button(scene, canvas, "playgame", hud::kFullScreen, "OYNA", kAction,
+                engine::Binding(shop, &game::anamenugelistirmebutonu::playgame), 48);
 
   auto& resets = shop.entity().add<ResetConfirm>();
   resets.shop = shop;
-  // Under the uzi's panel, apart from play.
-  const float y = kMargin + panel_height(5) + 16;
-  const float half = (kPanelWidth - kGap) / 2;
-  action_button(scene, canvas, "kayitsilsor",
-                hud::from({1, 0}, {-kMargin - kPanelWidth, y},
-                          {-kMargin - kPanelWidth + half, y + kButtonHeight}),
-                "YÜKSELTMELERİ SİL", kDanger, engine::Binding(resets, &ResetConfirm::kayitsilsor),
-                20);
-  action_button(scene, canvas, "parasilsor",
-                hud::from({1, 0}, {-kMargin - half, y}, {-kMargin, y + kButtonHeight}),
-                "BEYİN SUYUNU SİL", kDanger, engine::Binding(resets, &ResetConfirm::parasilsor),
-                20);
+  action_button(scene, canvas, "kayitsilsor", hud::kFullScreen, "YÜKSELT-\nMELERİ\nSİL", kDanger,
+                engine::Binding(resets, &ResetConfirm::kayitsilsor), 19);
+  action_button(scene, canvas, "parasilsor", hud::kFullScreen, "BEYİN\nSUYUNU\nSİL", kDanger,
+                engine::Binding(resets, &ResetConfirm::parasilsor), 19);
 
   resets.kayitsilpencere =
       dialog(scene, canvas, "kayitsilpencere",

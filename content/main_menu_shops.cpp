@@ -49,7 +49,7 @@ void add_rows(engine::Scene& scene, engine::Entity& panel, Shop& shop,
     for (std::size_t i = 0; i < spec.operations.size(); ++i)
       levels.push_back({spec.operations[i].first, engine::Binding(shop, spec.operations[i].second),
                         static_cast<int>(i) + 1, game::keys::kUpgradePrices[stat][i]});
-    shop.*spec.row = level_row(scene, panel, static_cast<int>(r), spec.caption, levels);
+    shop.*spec.row = level_row(scene, panel, spec.caption, levels);
   }
 }
 
@@ -181,21 +181,20 @@ const std::vector<RowSpec<U>>& uzi_rows() {
 // The lock over the uzi's rows: it takes every touch there, and holds the unlock button, which
 // goes away with it.
 void add_lock(engine::Scene& scene, engine::Entity& panel, U& uzi) {
-  const float top = row_top(0) - kGap;
-  const float bottom = row_top(static_cast<int>(uzi_rows().size()));
+  const float bottom = panel_height(static_cast<int>(uzi_rows().size()));
   engine::Entity& kilit =
-      hud::element(scene, panel, "kilit", {{0, 0}, {1, 0}, {0, top}, {0, bottom}});
+      hud::element(scene, panel, "kilit", {{0, 0}, {1, 0}, {0, kHeaderHeight}, {0, bottom}});
   kilit.add<engine::Image>().color = {0.03f, 0.03f, 0.05f, 0.9f};
   auto& rect = *kilit.get<engine::UiRect>();
   rect.blocks_touches = true;
   rect.order = 1;
-  hud::label(scene, kilit, "kilityazi", {{0, 0}, {1, 0}, {0, 40}, {0, 150}},
-             "UZİ KİLİTLİ\nKoşuda uzi bulmak için kilidi aç", 26, kTitle);
+  hud::label(scene, kilit, "kilityazi", {{0, 0}, {1, 0}, {0, 60}, {0, 180}},
+             "UZİ KİLİTLİ\nKoşuda uzi bulmak için kilidi aç", 30, kTitle);
   const int price = game::keys::kUziUnlockPrice;
-  action_button(scene, kilit, "unluckuzibutton", hud::from({0.5f, 0}, {-150, 180}, {150, 260}),
+  action_button(scene, kilit, "unluckuzibutton", hud::from({0.5f, 0}, {-180, 220}, {180, 340}),
                 "KİLİDİ AÇ  " + engine::int_text(price), kAction,
-                engine::Binding(uzi, &U::unluckuzibutton), 28);
-  hud::label(scene, kilit, "kilitnot", {{0, 0}, {1, 0}, {0, 266}, {0, 320}},
+                engine::Binding(uzi, &U::unluckuzibutton), 30);
+  hud::label(scene, kilit, "kilitnot", {{0, 0}, {1, 0}, {0, 350}, {0, 400}},
              "(" + engine::int_text(price) + "'den fazla beyin suyu gerekir)", 18, hud::kCaption);
   uzi.kilit = kilit;
 }
@@ -222,32 +221,31 @@ game::anamenugelistirmebutonu& add_shops(engine::Scene& scene, engine::Entity& c
 
   const std::string owned = engine::int_text(engine.store().get_int(game::keys::kTotalBeyinSivisi));
   engine::Label* label = nullptr;
-  engine::Entity& hpanel = shop_panel(scene, canvas, "tabancapanel", {0, 0}, {kMargin, kMargin}, 4,
-                                      "TABANCA", "0", &label);
+  engine::Entity& hpanel = shop_panel(scene, canvas, "tabancapanel", "TABANCA", "0", &label);
   handgun.beyinSivisi = *label;
   add_rows(scene, hpanel, handgun, handgun_rows());
 
-  engine::Entity& spanel =
-      shop_panel(scene, canvas, "pompalipanel", {0, 0},
-                 {kMargin, kMargin + panel_height(4) + kMargin}, 4, "POMPALI", "0", &label);
+  engine::Entity& spanel = shop_panel(scene, canvas, "pompalipanel", "POMPALI", "0", &label);
   shotgun.beyinSivisitxt = *label;
   add_rows(scene, spanel, shotgun, shotgun_rows());
 
   // The uzi's label is not set on start: it is authored with the amount owned.
-  engine::Entity& upanel =
-      shop_panel(scene, canvas, "uzipanel", {1, 0}, {-kMargin, kMargin}, 5, "UZİ", owned, &label);
+  engine::Entity& upanel = shop_panel(scene, canvas, "uzipanel", "UZİ", owned, &label);
   uzi.beyinSivisitxt = *label;
   add_rows(scene, upanel, uzi, uzi_rows());
   add_lock(scene, upanel, uzi);
 
-  // The wallet's own label, at the top of the middle.
-  engine::Entity& top =
-      hud::element(scene, canvas, "top", hud::from({0.5f, 0}, {-150, 8}, {150, 64}));
+  // The wallet's own label, placed by the menu's layout.
+  engine::Entity& top = hud::element(scene, canvas, "top", hud::kFullScreen);
   top.add<engine::Image>().color = kPanel;
-  hud::label(scene, top, "beyinbaslik", {{0, 0}, {0, 1}, {12, 0}, {160, 0}}, "BEYİN SUYU", 22,
+  // The wallet above, the record under it; narrow enough for the column of a 4:3 screen.
+  hud::label(scene, top, "beyinbaslik", {{0, 0}, {1, 0.5f}, {10, 4}, {-86, 0}}, "BEYİN SUYU", 20,
              hud::kJuice);
-  wallet.beyinSivisitext = hud::label(scene, top, "beyinSivisitext",
-                                      {{1, 0}, {1, 1}, {-130, 0}, {-12, 0}}, "0", 36, hud::kJuice);
+  wallet.beyinSivisitext = hud::label(
+      scene, top, "beyinSivisitext", {{1, 0}, {1, 0.5f}, {-86, 4}, {-10, 0}}, "0", 32, hud::kJuice);
+  hud::label(scene, top, "menurekor", {{0, 0.5f}, {1, 1}, {10, 0}, {-10, -4}},
+             "REKOR " + engine::int_text(engine.store().get_int(game::keys::kHighscore)), 22,
+             kTitle);
 
   auto& mirror = root.add<game::WalletLabelMirror>();
   mirror.labels = {wallet.beyinSivisitext, handgun.beyinSivisi, shotgun.beyinSivisitxt,

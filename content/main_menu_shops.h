@@ -1,6 +1,6 @@
 #pragma once
-// The main menu's shop entity (the wallet and the three shops) with the three shop panels: the
-// handgun and the shotgun on the left, the uzi under its lock on the right.
+// The main menu's shop entity (the wallet and the three shops) with the three shop panels, the
+// uzi's under its lock; the menu's layout places the panels.
 namespace engine {
 class Entity;
 class Scene;

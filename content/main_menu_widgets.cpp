@@ -5,21 +5,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "menu/shop/level_button_look.h"
 
 namespace content::main_menu {
 
-using engine::Vec2;
-
 engine::Entity& shop_panel(engine::Scene& scene, engine::Entity& parent, const std::string& name,
-                           Vec2 anchor, Vec2 at, int rows, const std::string& title,
-                           const std::string& wallet_text, engine::Label** wallet) {
-  const float x0 = anchor.x > 0.5f ? at.x - kPanelWidth : at.x;
-  engine::Entity& panel =
-      hud::element(scene, parent, name,
-                   hud::from(anchor, {x0, at.y}, {x0 + kPanelWidth, at.y + panel_height(rows)}));
+                           const std::string& title, const std::string& wallet_text,
+                           engine::Label** wallet) {
+  engine::Entity& panel = hud::element(scene, parent, name, hud::kFullScreen);
   panel.add<engine::Image>().color = kPanel;
+  // The rows from the top, under the header.
+  engine::UiBox& rows = panel.add<engine::UiLayout>().root;
+  rows.wide = rows.tall = engine::UiBox::Flow::Column;
+  rows.spacing = kGap;
+  rows.align = 0;
+  rows.padding = {kPanelPadding, kHeaderHeight + kPanelPadding, kPanelPadding, kPanelPadding};
   hud::label(scene, panel, name + "baslik", {{0, 0}, {0, 0}, {12, 0}, {260, kHeaderHeight}}, title,
              26, kTitle);
   hud::label(scene, panel, name + "beyinbaslik", {{1, 0}, {1, 0}, {-230, 0}, {-110, kHeaderHeight}},
@@ -43,10 +45,10 @@ engine::Button& level_button(engine::Scene& scene, engine::Entity& panel,
   b.normal_color = {1, 1, 1, 1};
   b.disabled_color = {1, 1, 1, 1};
   b.on_click = spec.call;
-  hud::label(scene, e, "seviye", {{0, 0}, {1, 0.5f}, {0, 8}, {0, 0}},
-             "SV " + std::to_string(spec.level), 19);
-  engine::Label& price = hud::label(scene, e, "fiyat", {{0, 0.5f}, {1, 1}, {0, 0}, {0, -8}},
-                                    engine::int_text(spec.price), 19);
+  hud::label(scene, e, "seviye", {{0, 0}, {1, 0.5f}, {0, 12}, {0, 0}},
+             "SV " + std::to_string(spec.level), 22);
+  engine::Label& price = hud::label(scene, e, "fiyat", {{0, 0.5f}, {1, 1}, {0, 0}, {0, -12}},
+                                    engine::int_text(spec.price), 24);
   // Drawn over both lines, so it is made after them.
   engine::Entity& dim = hud::piece(scene, e, hud::kFullScreen, kDim);
   dim.name = "kapali";
@@ -63,17 +65,21 @@ engine::Button& level_button(engine::Scene& scene, engine::Entity& panel,
 }  // namespace
 
 std::vector<engine::Ref<engine::Button>> level_row(engine::Scene& scene, engine::Entity& panel,
-                                                   int index, const std::string& caption,
+                                                   const std::string& caption,
                                                    const std::vector<LevelButtonSpec>& levels) {
-  const float top = row_top(index);
-  hud::label(scene, panel, "satir",
-             {{0, 0}, {0, 0}, {8, top}, {kCaptionWidth, top + kButtonHeight}}, caption, 20, kTitle);
+  // Left to right at every shape: the caption, then the levels from 1 up.
+  engine::UiBox& line =
+      panel.get<engine::UiLayout>()->root.add(engine::UiBox::space({0, kButtonHeight}, 0));
+  line.wide = line.tall = engine::UiBox::Flow::Row;
+  line.spacing = kGap;
+  line.align = 0;
+  const engine::Label& name =
+      hud::label(scene, panel, "satir", hud::kFullScreen, caption, 20, kTitle);
+  line.add(engine::UiBox::of(name.entity(), {kCaptionWidth, kButtonHeight}, 0));
   std::vector<engine::Ref<engine::Button>> row;
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const float x = kCaptionWidth + kGap + static_cast<float>(i) * (kLevelWidth + kGap);
-    engine::Button& b =
-        level_button(scene, panel, levels[i],
-                     {{0, 0}, {0, 0}, {x, top}, {x + kLevelWidth, top + kButtonHeight}});
+    engine::Button& b = level_button(scene, panel, levels[i], hud::kFullScreen);
+    line.add(engine::UiBox::of(b.entity(), {kLevelWidth, kButtonHeight}, 0));
     b.interactable = i == 0;
     b.get<game::LevelButtonLook>()->dim->set_active(!b.interactable);
     row.emplace_back(b);

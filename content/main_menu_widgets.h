@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's screen pieces: its colours and sizes, panels with a title and a wallet label,
-// and rows of level buttons. Sizes are reference pixels (720 high); every touch target is at
-// least 64 high (about 9 mm on a phone).
+// and rows of level buttons laid out by rule. Sizes are reference pixels (720 on the screen's
+// shorter side); every touch target is at least 100 across (about 9 mm on a phone) and 16 apart.
 #include <string>
 #include <vector>
 
@@ -26,14 +26,16 @@ inline constexpr engine::Color kAction{0.2f, 0.62f, 0.3f, 1};
 inline constexpr engine::Color kSelect{0.3f, 0.36f, 0.46f, 1};
 inline constexpr engine::Color kDanger{0.62f, 0.2f, 0.16f, 1};
 
-inline constexpr float kButtonHeight = 64;
-inline constexpr float kLevelWidth = 66;
-inline constexpr float kGap = 4;
+inline constexpr float kButtonHeight = 100;
+inline constexpr float kLevelWidth = 100;
+inline constexpr float kGap = 16;  // between touch targets
 inline constexpr float kRowPitch = kButtonHeight + kGap;
 inline constexpr float kCaptionWidth = 100;
-inline constexpr float kPanelWidth = kCaptionWidth + kGap + 5 * kLevelWidth + 5 * kGap;
-inline constexpr float kHeaderHeight = 36;
-inline constexpr float kMargin = 10;
+inline constexpr float kPanelPadding = 8;
+inline constexpr float kPanelWidth =
+    kPanelPadding + kCaptionWidth + 5 * (kGap + kLevelWidth) + kPanelPadding;
+inline constexpr float kHeaderHeight = 44;
+inline constexpr float kMargin = 12;  // kept clear at the screen's edges (rounded corners)
 
 // One purchasable level: the operation its button calls (and is named after) and its price.
 struct LevelButtonSpec {
@@ -43,27 +45,24 @@ struct LevelButtonSpec {
   int price;
 };
 
-// A panel of `rows` level rows under a header, its top left `at` in the parent; the header shows
+// A panel for level rows under a header, placed by the parent's layout; the header shows
 // `title` and the shop's wallet label, returned in `wallet` with `wallet_text`.
 engine::Entity& shop_panel(engine::Scene& scene, engine::Entity& parent, const std::string& name,
-                           engine::Vec2 anchor, engine::Vec2 at, int rows, const std::string& title,
-                           const std::string& wallet_text, engine::Label** wallet);
-// Row `index` of a panel: its caption and one button per level, the first one enabled. Returns
+                           const std::string& title, const std::string& wallet_text,
+                           engine::Label** wallet);
+// The next row of a panel: its caption and one button per level, the first one enabled. Returns
 // the buttons, level 1 first.
 std::vector<engine::Ref<engine::Button>> level_row(engine::Scene& scene, engine::Entity& panel,
-                                                   int index, const std::string& caption,
+                                                   const std::string& caption,
                                                    const std::vector<LevelButtonSpec>& levels);
 // A plain action button, bound to `call`.
 engine::Button& action_button(engine::Scene& scene, engine::Entity& parent,
                               const std::string& operation, const hud::Box& at,
                               const std::string& caption, engine::Color fill, engine::Binding call,
                               float caption_size = 28);
-// Where row `index` of a panel starts, from the panel's top.
-constexpr float row_top(int index) {
-  return kHeaderHeight + kGap + index * kRowPitch;
-}
+// The height of a panel of `rows` level rows.
 constexpr float panel_height(int rows) {
-  return row_top(rows) + kGap;
+  return kHeaderHeight + kPanelPadding + rows * kRowPitch - kGap + kPanelPadding;
 }
 
 }  // namespace content::main_menu

@@ -45,8 +45,11 @@ TEST_F(Dumped, ButtonsByPathWithTheirState) {
   panel.set_active(false);
   const nlohmann::json d = dump_state(engine, {});
   EXPECT_EQ(d["buttons"]["pompali/reload"],
-            (nlohmann::json{
-                {"active", false}, {"interactable", false}, {"color", {0.5, 0.25, 1.0, 1.0}}}));
+            (nlohmann::json{{"active", false},
+                            {"interactable", false},
+                            {"color", {0.5, 0.25, 1.0, 1.0}},
+                            // 100 reference pixels square in the middle of the 1280x720 screen
+                            {"rect", {590.0, 310.0, 100.0, 100.0}}}));
   EXPECT_EQ(d["buttons"]["reload"]["active"], true);
 }
 

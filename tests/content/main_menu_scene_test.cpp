@@ -301,13 +301,14 @@ TEST_F(MainMenu, TheLayoutFitsPhonesFrom16To9To20To9) {
     for (const engine::UiRect* r : engine::ui_draw_order(w.scene())) {
       if (!r->get<engine::Button>()) continue;
       const engine::UiRect::Pixels b = r->pixels(screen);
+      if (b.min.x >= screen.x) continue;  // a shop page not shown
       SCOPED_TRACE(r->entity().name);
       EXPECT_GE(b.min.x, 0);
       EXPECT_GE(b.min.y, 0);
       EXPECT_LE(b.max.x, screen.x);
       EXPECT_LE(b.max.y, screen.y);
-      EXPECT_GE(b.max.x - b.min.x, 64 * px - 0.5f);
-      EXPECT_GE(b.max.y - b.min.y, 64 * px - 0.5f);
+      EXPECT_GE(b.max.x - b.min.x, 100 * px - 0.5f);
+      EXPECT_GE(b.max.y - b.min.y, 100 * px - 0.5f);
       // Touch targets that overlap would leave one of them unreachable.
       const bool under_lock = r->entity().parent() && r->entity().parent()->name == "kilit";
       if (under_lock) continue;
@@ -317,7 +318,7 @@ TEST_F(MainMenu, TheLayoutFitsPhonesFrom16To9To20To9) {
       }
       boxes.push_back(b);
     }
-    EXPECT_GT(boxes.size(), 60u);
+    EXPECT_GT(boxes.size(), 25u);
   }
 }
 

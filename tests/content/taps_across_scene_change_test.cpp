@@ -1,6 +1,7 @@
 // Taps across a change of screen in the game's own scenes: the second tap of a quick double tap
-// on the death screen's main-menu button lands on the main menu before it has settled, and must
-// buy nothing there; a finger that goes down on a new run's thumb button steers all the same.
+// that went from the death screen's main-menu button to the main menu, landing there before it has
+// settled, must buy nothing; a finger that goes down on a new run's thumb button steers all the
+// same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,38 +54,37 @@ struct TapsAcrossSceneChange : testing::Test {
 };
 
 TEST_F(TapsAcrossSceneChange, ADoubleTapOnTheDeathScreensMainMenuButtonBuysNothingThere) {
-  // Where the main menu has a level of the uzi's pick-up chance under the death screen's button.
+  // The second tap lands on a level of the handgun's range (the layout keeps the two buttons
+  // apart, but a quick finger moves as it taps).
   ASSERT_TRUE(w.engine.load_scene(1));
   w.step();
-  const engine::UiRect::Pixels level = rect_of("Ulucklvl1");
+  const engine::UiRect::Pixels level = rect_of("tabancarangelvl1");
+  const Vec2 on_level = (level.min + level.max) * 0.5f;
+  const int range = w.store.get_int(game::keys::kRange);
 
   ASSERT_TRUE(w.engine.load_scene(2));
   w.step();
   player().damage(1000);
   w.run_for(1.1f);
   const engine::UiRect::Pixels menu = rect_of("anamenu");
-  const Vec2 lo{std::max(level.min.x, menu.min.x), std::max(level.min.y, menu.min.y)};
-  const Vec2 hi{std::min(level.max.x, menu.max.x), std::min(level.max.y, menu.max.y)};
-  ASSERT_TRUE(lo.x < hi.x && lo.y < hi.y) << "the two buttons no longer overlap";
-  const Vec2 at = (lo + hi) * 0.5f;
 
-  tap(at);
+  tap((menu.min + menu.max) * 0.5f);
   ASSERT_EQ(w.engine.scenes().active_index(), 1);
   w.step(2);
-  engine::Button* under = ui().button_at(at);
+  engine::Button* under = ui().button_at(on_level);
   ASSERT_NE(under, nullptr);
-  EXPECT_EQ(under->entity().name, "Ulucklvl1");
+  EXPECT_EQ(under->entity().name, "tabancarangelvl1");
   EXPECT_TRUE(under->interactable);
-  tap(at);
+  tap(on_level);
   w.step();
   EXPECT_EQ(w.store.get_int(game::keys::kTotalBeyinSivisi), 1000);
-  EXPECT_EQ(w.store.get_float(game::keys::kUluck), 30);
+  EXPECT_EQ(w.store.get_int(game::keys::kRange), range);
 
   // Once the menu has settled, the same tap buys the level.
   w.run_for(0.3f);
-  tap(at);
-  EXPECT_EQ(w.store.get_int(game::keys::kTotalBeyinSivisi), 800);
-  EXPECT_EQ(w.store.get_float(game::keys::kUluck), 40);
+  tap(on_level);
+  EXPECT_EQ(w.store.get_int(game::keys::kTotalBeyinSivisi), 980);
+  EXPECT_EQ(w.store.get_int(game::keys::kRange), 80);
 }
 
 TEST_F(TapsAcrossSceneChange, AFingerOnANewRunsFireButtonSteersAndDoesNotFire) {
