@@ -1,6 +1,6 @@
 // The main menu's previews as the player sees them: the button of the model on the turntable is
-// framed, the models that are no weapon of the run say so, and the long rifles stay between the
-// shop columns of a 16:9 screen.
+// framed, the models that are no weapon of the run say so, and the long rifles stay inside the
+// room the layout keeps for the preview on a 16:9 screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/look/camera_view.h"
 #include "engine/look/model.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
@@ -43,7 +44,7 @@ TEST(PreviewLooks, TheChosenButtonIsFramedAndPreviewOnlyModelsSaySo) {
   }
 }
 
-TEST(PreviewLooks, TheRiflesFitBetweenTheShopColumns) {
+TEST(PreviewLooks, TheRiflesFitInsideThePreviewsRoom) {
   RunWorld w;
   ASSERT_TRUE(w.engine.load_scene(1));
   w.step();
@@ -53,14 +54,13 @@ TEST(PreviewLooks, TheRiflesFitBetweenTheShopColumns) {
   const engine::Vec2 screen = w.engine.screen_size();
   const engine::CameraView view =
       engine::make_camera_view(*engine::Camera::main(w.scene()), screen);
-  // The columns' inner edges: the handgun panel's right, the uzi panel's left.
-  const auto edge = [&](const char* panel) {
-    const engine::Entity* e = w.scene().find(std::string("Canvas/") + panel);
-    EXPECT_NE(e, nullptr) << panel;
-    return e ? e->get<engine::UiRect>()->pixels(screen) : engine::UiRect::Pixels{};
-  };
-  const float inner_left = edge("tabancapanel").max.x;
-  const float inner_right = edge("uzipanel").min.x;
+  // The room the menu's layout keeps for the preview, beside the shop whatever the shape.
+  engine::Entity& canvas = *w.scene().find("Canvas");
+  engine::UiRect::Pixels room;
+  ASSERT_TRUE(canvas.get<engine::UiLayout>()->place_box(
+      "onizleme", canvas.get<engine::UiRect>()->pixels(screen), screen, &room));
+  const float inner_left = room.min.x;
+  const float inner_right = room.max.x;
   for (engine::Ref<engine::Entity> game::anamenugelistirmebutonu::*rifle :
        {&game::anamenugelistirmebutonu::m4, &game::anamenugelistirmebutonu::ak47,
         &game::anamenugelistirmebutonu::gatling}) {
