@@ -28,6 +28,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/random/random.h"
+#include "engine/store/printable_text.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_lock.h"
 #include "engine/store/store_path.h"
@@ -290,6 +291,14 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   if (lock.outcome() == engine::StoreLock::Outcome::kTaken) {
     print_error(err, "another game is using " + store_file.parent_path().string() +
                          "; close it first, or give this one another --data-dir");
+    return 2;
+  }
+  if (lock.outcome() == engine::StoreLock::Outcome::kBroken) {
+    print_error(err,
+                "cannot lock " + engine::store_lock_path(store_file).string() + " (" +
+                    engine::printable_text(lock.reason()) + "), so another game could be using " +
+                    store_file.parent_path().string() +
+                    " unseen; repair or remove that file, or give this one another --data-dir");
     return 2;
   }
   const std::unique_ptr<engine::SqliteStore> store = engine::SqliteStore::open(store_file, err);

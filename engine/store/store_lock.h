@@ -17,8 +17,11 @@ class StoreLock {
   enum class Outcome {
     kHeld,       // this process has the store to itself
     kTaken,      // another process holds it: the store must not be opened
-    kUnlockable  // no lock file could be made (a folder that cannot be written): nobody can
-                 // write the store either, so going on unlocked loses nothing
+    kBroken,     // the lock file cannot be made or locked (a folder in its place, no access to
+                 // it) while the store could be written: another game could be writing unseen,
+                 // so the store must not be opened either
+    kUnlockable  // no lock file could be made and the store cannot be written either (a folder
+                 // that cannot be written): going on unlocked loses nothing
   };
 
   // Takes the lock of the store at `store_path` without waiting, creating the store's folder and
@@ -32,7 +35,7 @@ class StoreLock {
   ~StoreLock();
 
   Outcome outcome() const { return outcome_; }
-  // Why the lock could not be made, for kUnlockable.
+  // Why the lock could not be made, for kBroken and kUnlockable.
   const std::string& reason() const { return reason_; }
 
  private:

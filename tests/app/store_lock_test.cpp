@@ -54,5 +54,16 @@ TEST_F(StoreLockRun, NewFolderTakenByAnotherIsNotGivenAStore) {
   EXPECT_EQ(engine::testing::entries(data_), std::vector<std::string>{"progress.db.lock"});
 }
 
+TEST_F(StoreLockRun, ALockThatCannotBeMadeRefusesTheGameAsAHeldOneDoes) {
+  std::filesystem::create_directories(data_ / "progress.db.lock");
+  EXPECT_EQ(zombierun("--headless --seconds 0"), 2);
+  const auto lines = testing::lines_of(err_);
+  ASSERT_EQ(lines.size(), 1u) << err_;
+  EXPECT_EQ(lines[0].rfind("zombierun: cannot lock " + (data_ / "progress.db.lock").string(), 0),
+            0u)
+      << lines[0];
+  EXPECT_EQ(engine::testing::entries(data_), std::vector<std::string>{"progress.db.lock"});
+}
+
 }  // namespace
 }  // namespace app
