@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/store/store_aside.h"
+#include "engine/store/store_path.h"
 
 namespace engine {
 namespace {
@@ -51,10 +52,13 @@ std::filesystem::path store_lock_path(const std::filesystem::path& path) {
   return sibling_file(path, ".lock");
 }
 
-StoreLock StoreLock::take(const std::filesystem::path& store_path) {
+StoreLock StoreLock::take(const std::filesystem::path& given_path) {
   std::error_code ec;
-  if (store_path.has_parent_path())
-    std::filesystem::create_directories(store_path.parent_path(), ec);
+  if (given_path.has_parent_path())
+    std::filesystem::create_directories(given_path.parent_path(), ec);
+  // The lock goes with the file the store opens, wherever links lead: two games that reach one
+  // store through different names must meet at one lock.
+  const std::filesystem::path store_path = resolve_links(given_path);
   if (ec) return StoreLock(failed(store_path), -1, ec.message());
 
   const std::filesystem::path path = store_lock_path(store_path);

@@ -76,6 +76,19 @@ TEST_F(StoreLockTest, FolderThatCannotBeMadeIsNoLock) {
   EXPECT_EQ(testing::read_bytes(dir_ / "data"), "a file where the folder should be");
 }
 
+TEST_F(StoreLockTest, AStoreReachedThroughALinkSharesTheLockOfTheFileItOpens) {
+  const std::filesystem::path other = dir_ / "other" / "progress.db";
+  std::filesystem::create_directories(other.parent_path());
+  testing::write_bytes(other, "");
+  std::filesystem::create_directories(store_.parent_path());
+  std::filesystem::create_symlink(other, store_);
+  const StoreLock held = StoreLock::take(other);
+  ASSERT_EQ(held.outcome(), Outcome::kHeld);
+  EXPECT_EQ(StoreLock::take(store_).outcome(), Outcome::kTaken);
+  EXPECT_EQ(testing::entries(store_.parent_path()), std::vector<std::string>{"progress.db"})
+      << "no lock of its own beside the link";
+}
+
 // What take() says to a user without root's powers (the tests run as root, which any lock file
 // lets in): the answer of a child that has become "nobody".
 Outcome outcome_as_nobody(const std::filesystem::path& store) {
