@@ -144,7 +144,8 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
     return false;
   } else {
     // Created at its first line, once the run has started.
-    auto log = std::make_unique<engine::FileLog>(*o.log);
+    // Opened at its target, found now: a link changed during the run changes nothing.
+    auto log = std::make_unique<engine::FileLog>(output_target(*o.log).string());
     p.file_log = log.get();
     p.log = std::move(log);
   }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/store/store_aside.h"
+#include "engine/store/store_path.h"
 
 namespace app {
 namespace {
@@ -18,9 +19,10 @@ namespace fs = std::filesystem;
 // The room made in a temporary file to show that its device is not full.
 constexpr off_t kProbeBytes = 64 * 1024;
 
+// Links are followed even where they dangle: a file made through one lands at its target.
 fs::path resolved(const fs::path& p) {
   std::error_code ec;
-  fs::path abs = fs::absolute(p, ec);
+  fs::path abs = fs::absolute(engine::resolve_links(p), ec);
   if (ec) return p.lexically_normal();
   fs::path r = fs::weakly_canonical(abs, ec);
   return ec ? abs.lexically_normal() : r;
@@ -116,7 +118,12 @@ std::string outputs_apart(const std::vector<NamedOutput>& outputs, const fs::pat
   return {};
 }
 
-std::string probe_output(const fs::path& path) {
+fs::path output_target(const fs::path& path) {
+  return engine::resolve_links(path);
+}
+
+std::string probe_output(const fs::path& given) {
+  const fs::path path = output_target(given);
   std::error_code ec;
   if (fs::is_directory(path, ec)) return "it is a folder";
   if (is_device(path)) return probe_device(path);
@@ -132,8 +139,8 @@ std::string probe_output(const fs::path& path) {
 
 std::unique_ptr<OutputFile> OutputFile::prepare(const fs::path& path, std::string& error) {
   std::error_code ec;
-  // A link is followed, so the file it names is replaced rather than the link.
-  const fs::path target = fs::is_symlink(path, ec) ? resolved(path) : path;
+  // A link is followed, dangling or not, so the file it names is replaced rather than the link.
+  const fs::path target = output_target(path);
   if (fs::is_directory(target, ec)) {
     error = "it is a folder";
     return nullptr;

@@ -45,7 +45,11 @@ class OutputFile {
 };
 
 // Proves that a file can be created at `path` (or an existing one written) without touching
-// it; "" when it can, else why not.
+// it; "" when it can, else why not. Links are followed as writing would follow them, dangling
+// ones included, so write to output_target(path).
 std::string probe_output(const std::filesystem::path& path);
+
+// Where writing to `path` lands: `path` with every link in it followed, dangling ones included.
+std::filesystem::path output_target(const std::filesystem::path& path);
 
 }  // namespace app
