@@ -41,7 +41,7 @@ bool store_writable(const std::filesystem::path& path) {
          can_write(sibling_file(path, "-shm"));
 }
 
-// The lock could not be had: unless nothing could write the store anyway.
+// The lock could not be had: refused, unless nothing could write the store anyway.
 StoreLock::Outcome failed(const std::filesystem::path& store_path) {
   return store_writable(store_path) ? StoreLock::Outcome::kBroken : StoreLock::Outcome::kUnlockable;
 }
@@ -59,6 +59,9 @@ StoreLock StoreLock::take(const std::filesystem::path& given_path) {
   // The lock goes with the file the store opens, wherever links lead: two games that reach one
   // store through different names must meet at one lock.
   const std::filesystem::path store_path = resolve_links(given_path);
+  // The store makes its folder where the links lead, so the lock does too.
+  if (!ec && store_path.has_parent_path())
+    std::filesystem::create_directories(store_path.parent_path(), ec);
   if (ec) return StoreLock(failed(store_path), -1, ec.message());
 
   const std::filesystem::path path = store_lock_path(store_path);

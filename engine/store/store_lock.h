@@ -24,9 +24,10 @@ class StoreLock {
                  // that cannot be written): going on unlocked loses nothing
   };
 
-  // Takes the lock of the store at `store_path` without waiting, creating the store's folder and
-  // the lock file if missing. The lock file is the one beside the file the store really opens:
-  // store_lock_path(resolve_links(store_path)). Nothing else is created or changed.
+  // Takes the lock of the store at `store_path` without waiting, creating the store's folder (and
+  // the one its links lead to, as the store would) and the lock file if missing. The lock file is
+  // the one beside the file the store really opens: store_lock_path(resolve_links(store_path)).
+  // Nothing else is created or changed.
   static StoreLock take(const std::filesystem::path& store_path);
 
   StoreLock(StoreLock&& other) noexcept;

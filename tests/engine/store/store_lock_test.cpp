@@ -89,6 +89,16 @@ TEST_F(StoreLockTest, AStoreReachedThroughALinkSharesTheLockOfTheFileItOpens) {
       << "no lock of its own beside the link";
 }
 
+TEST_F(StoreLockTest, ADanglingLinkIsLockedWhereItsStoreWillBeMade) {
+  const std::filesystem::path target = dir_ / "elsewhere" / "deeper" / "progress.db";
+  std::filesystem::create_directories(store_.parent_path());
+  std::filesystem::create_symlink(target, store_);
+  const StoreLock held = StoreLock::take(store_);
+  ASSERT_EQ(held.outcome(), Outcome::kHeld) << held.reason();
+  EXPECT_TRUE(std::filesystem::exists(store_lock_path(target)));
+  EXPECT_EQ(StoreLock::take(target).outcome(), Outcome::kTaken);
+}
+
 // What take() says to a user without root's powers (the tests run as root, which any lock file
 // lets in): the answer of a child that has become "nobody".
 Outcome outcome_as_nobody(const std::filesystem::path& store) {
