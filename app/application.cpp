@@ -28,6 +28,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/random/random.h"
+#include "engine/store/printable_text.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_lock.h"
 #include "engine/store/store_path.h"
@@ -143,7 +144,8 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
     return false;
   } else {
     // Created at its first line, once the run has started.
-    auto log = std::make_unique<engine::FileLog>(*o.log);
+    // Opened at its target, found now: a link changed during the run changes nothing.
+    auto log = std::make_unique<engine::FileLog>(output_target(*o.log).string());
     p.file_log = log.get();
     p.log = std::move(log);
   }
@@ -287,12 +289,23 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   // One game per data folder, held until the process ends: a second one would overwrite the
   // first one's progress with what it read at its start.
   const engine::StoreLock lock = engine::StoreLock::take(store_file);
+  // The file the lock was taken for, through any links: the store opens that one, so that a
+  // damaged one is moved aside where it is, beside the lock that guards it.
+  const fs::path real_store = engine::resolve_links(store_file);
   if (lock.outcome() == engine::StoreLock::Outcome::kTaken) {
-    print_error(err, "another game is using " + store_file.parent_path().string() +
+    print_error(err, "another game is using " + real_store.parent_path().string() +
                          "; close it first, or give this one another --data-dir");
     return 2;
   }
-  const std::unique_ptr<engine::SqliteStore> store = engine::SqliteStore::open(store_file, err);
+  if (lock.outcome() == engine::StoreLock::Outcome::kBroken) {
+    print_error(err,
+                "cannot lock " + engine::store_lock_path(real_store).string() + " (" +
+                    engine::printable_text(lock.reason()) + "), so another game could be using " +
+                    real_store.parent_path().string() +
+                    " unseen; repair or remove that file, or give this one another --data-dir");
+    return 2;
+  }
+  const std::unique_ptr<engine::SqliteStore> store = engine::SqliteStore::open(real_store, err);
   engine::SeededRandom random(o.seed);
   // Both before the engine, so they outlive it: sources stop their sounds as the scene goes.
   engine::ClipLibrary clips;

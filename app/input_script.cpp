@@ -6,6 +6,8 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/store/printable_text.h"
+
 namespace app {
 namespace {
 
@@ -67,8 +69,9 @@ class LineReader {
     return std::exchange(rest_, std::string_view());
   }
   bool fail(std::string_view expected, std::string_view got) {
-    error = "expected " + std::string(expected) +
-            (got.empty() ? ", got the end of the line" : ", got '" + std::string(got) + "'");
+    error =
+        "expected " + std::string(expected) +
+        (got.empty() ? ", got the end of the line" : ", got '" + engine::printable_text(got) + "'");
     return false;
   }
 

@@ -8,19 +8,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/output_temp.h"
 #include "engine/store/store_aside.h"
+#include "engine/store/store_path.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The room made in a temporary file to show that its device is not full.
-constexpr off_t kProbeBytes = 64 * 1024;
-
+// Links are followed even where they dangle: a file made through one lands at its target.
 fs::path resolved(const fs::path& p) {
   std::error_code ec;
-  fs::path abs = fs::absolute(p, ec);
+  fs::path abs = fs::absolute(engine::resolve_links(p), ec);
   if (ec) return p.lexically_normal();
   fs::path r = fs::weakly_canonical(abs, ec);
   return ec ? abs.lexically_normal() : r;
@@ -70,30 +70,6 @@ std::string check_place(const fs::path& path, const fs::path& folder) {
   return {};
 }
 
-// Makes a temporary file in `folder` with room in it; its path, or "" with `problem` set.
-fs::path make_temp(const fs::path& folder, const fs::path& name, std::string& problem) {
-  std::string pattern = (folder / ("." + name.string().substr(0, 32) + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    problem = errno_text();
-    return {};
-  }
-  // mkstemp makes it private; the file in place gets the usual permissions.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  const int room = ::posix_fallocate(fd, 0, kProbeBytes);
-  // Filesystems that cannot reserve space say so; only a lack of it is a problem.
-  if (room == ENOSPC || room == EDQUOT || room == EFBIG) problem = std::strerror(room);
-  if (problem.empty() && ::ftruncate(fd, 0) != 0) problem = errno_text();
-  ::close(fd);
-  if (!problem.empty()) {
-    ::unlink(pattern.c_str());
-    return {};
-  }
-  return pattern;
-}
-
 bool is_device(const fs::path& path) {
   std::error_code ec;
   const fs::file_status s = fs::status(path, ec);
@@ -116,15 +92,20 @@ std::string outputs_apart(const std::vector<NamedOutput>& outputs, const fs::pat
   return {};
 }
 
-std::string probe_output(const fs::path& path) {
+fs::path output_target(const fs::path& path) {
+  return engine::resolve_links(path);
+}
+
+std::string probe_output(const fs::path& given) {
+  const fs::path path = output_target(given);
   std::error_code ec;
   if (fs::is_directory(path, ec)) return "it is a folder";
   if (is_device(path)) return probe_device(path);
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   if (std::string problem = check_place(path, folder); !problem.empty()) return problem;
+  sweep_stale_temps(folder, path.filename());
   std::string problem;
-  const fs::path temp = make_temp(folder, path.filename(), problem);
-  if (!temp.empty()) ::unlink(temp.c_str());
+  { const OutputTemp temp(folder, path.filename(), problem); }
   if (problem.empty() && fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
     problem = errno_text();
   return problem;
@@ -132,8 +113,8 @@ std::string probe_output(const fs::path& path) {
 
 std::unique_ptr<OutputFile> OutputFile::prepare(const fs::path& path, std::string& error) {
   std::error_code ec;
-  // A link is followed, so the file it names is replaced rather than the link.
-  const fs::path target = fs::is_symlink(path, ec) ? resolved(path) : path;
+  // A link is followed, dangling or not, so the file it names is replaced rather than the link.
+  const fs::path target = output_target(path);
   if (fs::is_directory(target, ec)) {
     error = "it is a folder";
     return nullptr;
@@ -141,32 +122,24 @@ std::unique_ptr<OutputFile> OutputFile::prepare(const fs::path& path, std::strin
   if (is_device(target)) {
     error = probe_device(target);
     if (!error.empty()) return nullptr;
-    return std::unique_ptr<OutputFile>(new OutputFile(target, {}));
+    return std::unique_ptr<OutputFile>(new OutputFile(target, nullptr));
   }
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   error = check_place(target, folder);
   if (!error.empty()) return nullptr;
-  fs::path temp = make_temp(folder, target.filename(), error);
-  if (temp.empty()) return nullptr;
+  // What a killed run left beside this output goes before this run adds its own.
+  sweep_stale_temps(folder, target.filename());
+  auto temp = std::make_unique<OutputTemp>(folder, target.filename(), error);
+  if (!temp->ok()) return nullptr;
   return std::unique_ptr<OutputFile>(new OutputFile(target, std::move(temp)));
 }
 
-OutputFile::~OutputFile() {
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-}
+OutputFile::~OutputFile() = default;
 
 std::string OutputFile::commit() {
-  if (temp_.empty()) return {};
-  // The content reaches the disk before the name does, so a crash leaves the old file or the
-  // new one whole.
-  const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno_text();
-  std::string problem;
-  if (::fsync(fd) != 0 && errno != EINVAL) problem = errno_text();
-  ::close(fd);
-  if (problem.empty() && ::rename(temp_.c_str(), target_.c_str()) != 0) problem = errno_text();
-  if (!problem.empty()) return problem;
-  temp_.clear();
+  if (!temp_) return {};
+  if (std::string problem = temp_->commit(target_); !problem.empty()) return problem;
+  temp_.reset();
   engine::sync_directory(target_.parent_path().empty() ? fs::path(".") : target_.parent_path());
   return {};
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/output_temp.h"
+
 namespace app {
 
 struct NamedOutput {
@@ -25,27 +27,33 @@ std::string outputs_apart(const std::vector<NamedOutput>& outputs,
 class OutputFile {
  public:
   // Proves that `path` can be written: makes its temporary file beside it and room in it (a
-  // device such as /dev/null is written directly, after a probe). nullptr with the reason in
-  // `error` otherwise.
+  // device such as /dev/null is written directly, after a probe), once the temporaries a killed
+  // run left beside it are gone. nullptr with the reason in `error` otherwise.
   static std::unique_ptr<OutputFile> prepare(const std::filesystem::path& path, std::string& error);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
   const std::filesystem::path& target() const { return target_; }
-  // Where the content goes before commit().
-  const std::filesystem::path& write_path() const { return temp_.empty() ? target_ : temp_; }
+  // Where the content goes before commit(): a name that opens the temporary file, or the
+  // device itself.
+  const std::filesystem::path& write_path() const { return temp_ ? temp_->write_path() : target_; }
   // Puts the written file in place; "" on success, else why not (the old file is then kept).
   std::string commit();
 
  private:
-  OutputFile(std::filesystem::path target, std::filesystem::path temp)
+  OutputFile(std::filesystem::path target, std::unique_ptr<OutputTemp> temp)
       : target_(std::move(target)), temp_(std::move(temp)) {}
-  std::filesystem::path target_, temp_;  // temp_ empty: written directly
+  std::filesystem::path target_;
+  std::unique_ptr<OutputTemp> temp_;  // null: written directly
 };
 
 // Proves that a file can be created at `path` (or an existing one written) without touching
-// it; "" when it can, else why not.
+// it; "" when it can, else why not. Links are followed as writing would follow them, dangling
+// ones included, so write to output_target(path).
 std::string probe_output(const std::filesystem::path& path);
+
+// Where writing to `path` lands: `path` with every link in it followed, dangling ones included.
+std::filesystem::path output_target(const std::filesystem::path& path);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/ads/scripted_ad_service.h"
 #include "engine/core/engine.h"
 #include "engine/input/front_end.h"
+#include "engine/store/printable_text.h"
 
 namespace app {
 namespace {
@@ -81,7 +82,9 @@ void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
                                                              : ButtonAction::Click;
       const std::string problem = act_on_button(engine, action, ev.button);
       if (!problem.empty())
-        print_error(err, "script line " + std::to_string(ev.line) + ": " + problem);
+        // The problem quotes the button's name as the script spelled it.
+        print_error(
+            err, "script line " + std::to_string(ev.line) + ": " + engine::printable_text(problem));
       break;
     }
     case Kind::Ad: {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "engine/store/printable_text.h"
 #include "engine/store/store_aside.h"
 #include "engine/store/store_schema.h"
 #include "engine/store/store_validation.h"
@@ -17,6 +18,8 @@ constexpr const char* kUpsert =
     "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+// Room for a reason that names a path as well as SQLite's text.
+constexpr std::size_t kMaxWhy = 480;
 
 // Runs a pragma that answers with the mode it ended up in; true if that is `expected`.
 bool set_pragma(sqlite3* db, const char* sql, std::string_view expected) {
@@ -91,11 +94,12 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
     db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
     std::filesystem::path aside = damaged_aside_path(path_, std::chrono::system_clock::now());
     if (std::string why = move_aside(path_, aside); !why.empty()) {
-      return keep_in_memory("it is damaged (" + damage + ") and could not be moved aside to " +
-                            aside.string() + " (" + why + ")");
+      return keep_in_memory("it is damaged (" + printable_text(damage) +
+                            ") and could not be moved aside to " + aside.string() + " (" + why +
+                            ")");
     }
     // The writer syncs the folder, so the renames are durable before the first value.
-    *err_ << "settings store: " << path_.string() << " is damaged (" << damage
+    *err_ << "settings store: " << path_.string() << " is damaged (" << printable_text(damage)
           << "); moved it aside to " << aside.string() << " and started an empty store\n";
     if (!connect(options)) return;
   }
@@ -158,7 +162,7 @@ void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_
     return keep_in_memory(std::string(why) + "; " + check.reason);
   }
   for (StoredValue& value : check.values) values_.put(std::move(value));
-  *err_ << "settings store: cannot write " << path_.string() << " (" << why
+  *err_ << "settings store: cannot write " << path_.string() << " (" << printable_text(why)
         << "); its values are loaded and changes are kept in memory for this run\n";
 }
 
@@ -182,7 +186,8 @@ std::string SqliteStore::prepare_for_writes() {
 }
 
 void SqliteStore::keep_in_memory(std::string_view why) {
-  *err_ << "settings store: cannot use " << path_.string() << " (" << why
+  // SQLite's own text may quote the file (a damaged schema's names): shown as printable text.
+  *err_ << "settings store: cannot use " << path_.string() << " (" << printable_text(why, kMaxWhy)
         << "); progress is kept in memory for this run\n";
   upsert_.reset();
   delete_.reset();

@@ -17,12 +17,17 @@ class StoreLock {
   enum class Outcome {
     kHeld,       // this process has the store to itself
     kTaken,      // another process holds it: the store must not be opened
-    kUnlockable  // no lock file could be made (a folder that cannot be written): nobody can
-                 // write the store either, so going on unlocked loses nothing
+    kBroken,     // the lock file cannot be made or locked (a folder in its place, no access to
+                 // it) while the store could be written: another game could be writing unseen,
+                 // so the store must not be opened either
+    kUnlockable  // no lock file could be made and the store cannot be written either (a folder
+                 // that cannot be written): going on unlocked loses nothing
   };
 
-  // Takes the lock of the store at `store_path` without waiting, creating the store's folder and
-  // the lock file if missing. Nothing else is created or changed.
+  // Takes the lock of the store at `store_path` without waiting, creating the store's folder (and
+  // the one its links lead to, as the store would) and the lock file if missing. The lock file is
+  // the one beside the file the store really opens: store_lock_path(resolve_links(store_path)).
+  // Nothing else is created or changed.
   static StoreLock take(const std::filesystem::path& store_path);
 
   StoreLock(StoreLock&& other) noexcept;
@@ -32,7 +37,7 @@ class StoreLock {
   ~StoreLock();
 
   Outcome outcome() const { return outcome_; }
-  // Why the lock could not be made, for kUnlockable.
+  // Why the lock could not be made, for kBroken and kUnlockable.
   const std::string& reason() const { return reason_; }
 
  private:

@@ -23,7 +23,9 @@ void timer::update() {
   süre = süre + time().dt;
   if (karakter->öldümü) {
     score = fsüre;
-    if (fsüre > highscore) {
+    // The store is read again, not only the best seen at start: whatever else raised it since
+    // (another game on the same store) is never lowered.
+    if (fsüre > highscore && fsüre > store().get_int(keys::kHighscore)) {
       log("HÝGHSCORE!!");
       highscore = score;
       scorew->text = engine::int_text(score);

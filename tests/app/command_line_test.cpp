@@ -116,6 +116,10 @@ TEST_F(CommandLineTest, OutputsAreProvedWritableAndApartFromTheStoreBeforeTheRun
   testing::write_bytes(dir_ / "old.txt", "old log\n");
   testing::write_bytes(dir_ / "plain", "a file, not a folder\n");
   std::filesystem::create_symlink(dir_ / "data", dir_ / "link");
+  // Dangling links: to a file of the store not made yet, and into a folder that is not there.
+  std::filesystem::create_symlink(dir_ / "data" / "progress.db-wal", dir_ / "to-wal");
+  std::filesystem::create_symlink(dir_ / "data" / "progress.db-journal", dir_ / "to-journal");
+  std::filesystem::create_symlink(dir_ / "none" / "log.txt", dir_ / "to-nowhere");
   const std::string long_name(300, 'n');
   const struct {
     std::string args;
@@ -129,6 +133,10 @@ TEST_F(CommandLineTest, OutputsAreProvedWritableAndApartFromTheStoreBeforeTheRun
       {"--log " + path("data/progress.db.damaged-1"), "progress store"},
       {"--dump " + path("link/../data/./progress.db"), "progress store"},
       {"--dump " + path("link/progress.db"), "progress store"},
+      {"--log " + path("to-wal"), "progress store"},
+      {"--dump " + path("to-journal"), "progress store"},
+      {"--log " + path("to-nowhere"), "no folder"},
+      {"--dump " + path("to-nowhere"), "no folder"},
       {"--log " + path("old.json") + " --dump " + path("./old.json"), "the same file"},
       {"--dump ''", "the path is empty"},
       {"--dump " + path(long_name), "too long"},
@@ -150,6 +158,7 @@ TEST_F(CommandLineTest, OutputsAreProvedWritableAndApartFromTheStoreBeforeTheRun
     EXPECT_EQ(testing::read_bytes(dir_ / "old.json"), "old dump\n");
     EXPECT_EQ(testing::read_bytes(dir_ / "old.txt"), "old log\n");
   }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "progress.db-wal"));
   // Nothing half-made is left behind either.
   for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
@@ -168,6 +177,19 @@ TEST_F(CommandLineTest, TheDumpReplacesAnOldOneWholeAndLeavesNoTemporaryFile) {
   for (const std::filesystem::path& folder : {dir_.path(), dir_ / "out"})
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(CommandLineTest, OutputsThroughDanglingLinksLandAtTheirTargets) {
+  std::filesystem::create_directory(dir_ / "out");
+  std::filesystem::create_symlink(dir_ / "out" / "log.txt", dir_ / "log-link");
+  std::filesystem::create_symlink("out/dump.json", dir_ / "dump-link");
+  const Outcome r = zombierun("--headless --seconds 0.1 --data-dir " + path("data") + " --log " +
+                              path("log-link") + " --dump " + path("dump-link"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "log-link"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "dump-link"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "out" / "log.txt"));
+  EXPECT_EQ(testing::read_bytes(dir_ / "out" / "dump.json").rfind("{", 0), 0u);
 }
 
 }  // namespace

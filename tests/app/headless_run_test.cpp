@@ -173,12 +173,17 @@ TEST_F(HeadlessRunTest, AQuitEndsTheRunWithItsCodeAndTheDumpIsStillWritten) {
 TEST_F(HeadlessRunTest, AnUnknownButtonIsOneLineAndTheRunGoesOn) {
   Options o = options();
   o.seconds = 1;
-  o.script = script("0.2 click nothing\n0.5 touch down 0 1 1\n");
+  // The second name quotes terminal controls, which the line shows as printable text.
+  o.script = script(
+      "0.2 click nothing\n0.3 click no\x1b]0;title\x07 such\x1b[31m\n"
+      "0.5 touch down 0 1 1\n");
   ASSERT_EQ(run_zombierun(o, kGame, err_), 0);
   const auto lines = testing::lines_of(err_.str());
-  ASSERT_EQ(lines.size(), 1u) << err_.str();
+  ASSERT_EQ(lines.size(), 2u) << err_.str();
   EXPECT_EQ(lines[0].rfind("zombierun: script line 1: ", 0), 0u) << lines[0];
   EXPECT_NE(lines[0].find("nothing"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"no\\x1B]0;title\\x07 such\\x1B[31m\""), std::string::npos) << lines[1];
+  EXPECT_EQ(err_.str().find('\x1b'), std::string::npos);
   EXPECT_EQ(dump()["labels"]["score"], "touch@30 space@-1 fire@-1");
 }
 

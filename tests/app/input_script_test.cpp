@@ -101,6 +101,10 @@ TEST(InputScript, ABadLineNamesItsNumberAndWhatWasExpected) {
       {"1 key down space\n2 key up space\n3 press",
        "s.txt:3: expected a button name after "
        "'press'"},
+      // What the file holds is quoted as printable text, never as terminal controls.
+      {"1 key down \x1b]0;title\x07", "got '\\x1B]0;title\\x07'"},
+      {"\x1b[31m1 key down space", "got '\\x1B[31m1'"},
+      {"1 key down " + std::string(400, 'k'), "got '" + std::string(160, 'k') + "...'"},
   };
   for (const auto& c : cases) {
     const ScriptParse p = parse_script(c.text, "s.txt");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store_test_support.h"
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,46 @@ const PathCase kPathCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Environments, StorePath, ::testing::ValuesIn(kPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkCase {
+  const char* name;
+  const char* path;      // under the scratch folder
+  const char* resolved;  // under the scratch folder; null: the path as given
+};
+
+// The scratch folder holds real/ (with real/progress.db), other/, and links to them:
+// to-real -> real, file -> real/progress.db, relative -> ../real/progress.db (in other/),
+// dangling -> other/new.db, chain -> file, loop-a -> loop-b -> loop-a.
+TEST(ResolveLinks, FollowsEveryLinkAsTheFileOpenedThroughItWould) {
+  testing::TempDir dir;
+  namespace fs = std::filesystem;
+  const fs::path root = fs::canonical(dir.path());
+  fs::create_directories(root / "real");
+  fs::create_directories(root / "other");
+  testing::write_bytes(root / "real" / "progress.db", "");
+  fs::create_directory_symlink(root / "real", root / "to-real");
+  fs::create_symlink(root / "real" / "progress.db", root / "file");
+  fs::create_symlink("../real/progress.db", root / "other" / "relative");
+  fs::create_symlink(root / "other" / "new.db", root / "dangling");
+  fs::create_symlink("file", root / "chain");
+  fs::create_symlink("loop-b", root / "loop-a");
+  fs::create_symlink("loop-a", root / "loop-b");
+  const LinkCase cases[] = {
+      {"no link", "real/progress.db", nullptr},
+      {"a link to the file", "file", "real/progress.db"},
+      {"a link to its folder", "to-real/progress.db", "real/progress.db"},
+      {"a relative link", "other/relative", "real/progress.db"},
+      {"a dangling link", "dangling", "other/new.db"},
+      {"a link to a link", "chain", "real/progress.db"},
+      {"a step back after a linked folder", "to-real/../other/x", "other/x"},
+      {"a loop", "loop-a", nullptr},
+  };
+  for (const LinkCase& c : cases) {
+    const fs::path given = root / c.path;
+    EXPECT_EQ(resolve_links(given), c.resolved ? root / c.resolved : given) << c.name;
+  }
+  EXPECT_EQ(resolve_links("relative/without/links"), "relative/without/links");
+}
 
 }  // namespace
 }  // namespace engine

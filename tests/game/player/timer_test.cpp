@@ -129,6 +129,19 @@ TEST(ScoreTimer, ADeathEqualToTheBestStoresNothing) {
   EXPECT_EQ(t.final_score->text, "500");
 }
 
+TEST(ScoreTimer, ABestRaisedInTheStoreSinceTheStartIsNeverLowered) {
+  TimerRig t(517);
+  t.step();
+  t.w.store.set_int(game::keys::kHighscore, 1061);
+  t.frame_at_score(800);
+  t.player->öldümü = true;
+  t.step(2);
+  EXPECT_EQ(t.w.store.get_int(game::keys::kHighscore), 1061);
+  EXPECT_EQ(t.w.log.count("HÝGHSCORE!!"), 0);
+  EXPECT_EQ(t.best->text, "1061");
+  EXPECT_EQ(t.final_score->text, "800");
+}
+
 TEST(ScoreTimer, FreshDeviceShowsZeroAndStoresTheFirstPositiveScore) {
   TimerRig t;
   t.step();
