@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,13 @@ class SettingsStore {
   // Returns once every change made so far has reached the disk, or has failed and been reported.
   // A store that writes in the background waits for it here; one in memory has nothing to do.
   virtual void flush() {}
+  // Makes the changes `changes` makes reach the disk in one transaction or not at all (a
+  // purchase's level and wallet, a reset's keys). `changes` must not flush. A store that keeps
+  // no file has nothing to group and just runs it.
+  virtual void write_together(const std::function<void()>& changes) { changes(); }
+  // Writes out, on the store's error stream, any problem met in the background since the last
+  // call; the game calls it once a frame so that a failed write is heard of at once.
+  virtual void report_problems() {}
 };
 
 }  // namespace engine

@@ -227,4 +227,14 @@ void SqliteStore::flush() {
   if (writer_) writer_->flush();
 }
 
+void SqliteStore::write_together(const std::function<void()>& changes) {
+  if (!writer_) return changes();
+  StoreWriter::Group group(*writer_);
+  changes();
+}
+
+void SqliteStore::report_problems() {
+  if (writer_) writer_->report_problems();
+}
+
 }  // namespace engine

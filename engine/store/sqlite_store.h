@@ -51,6 +51,8 @@ class SqliteStore final : public SettingsStore {
   std::vector<StoredValue> all() const override;
   // Returns once every change made so far is in the file, or has failed and been reported.
   void flush() override;
+  void write_together(const std::function<void()>& changes) override;
+  void report_problems() override;
 
   // False when the file could not be opened or written, so changes live in memory only (and
   // there is no writer thread).

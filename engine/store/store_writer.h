@@ -49,6 +49,21 @@ class StoreWriter {
   // Returns once every change queued before the call is committed or has failed and been
   // reported.
   void flush();
+  // Writes out the failure lines the thread has left since the last call.
+  void report_problems();
+
+  // While one lives, the thread commits nothing, so the changes made meanwhile reach the file in
+  // one transaction. It lives for the length of one call on the game's thread (microseconds).
+  class Group {
+   public:
+    explicit Group(StoreWriter& writer);
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+   private:
+    StoreWriter& writer_;
+  };
 
  private:
   struct Write {
@@ -81,7 +96,8 @@ class StoreWriter {
   std::uint64_t queued_count_ = 0;  // changes queued so far
   std::uint64_t done_count_ = 0;    // of those, the ones committed or failed
   int flushes_waiting_ = 0;
-  bool idle_ = false;  // the thread sleeps until something is queued
+  int groups_open_ = 0;  // while above 0 the queue is not taken
+  bool idle_ = false;    // the thread sleeps until something is queued
   bool stopping_ = false;
   std::string reports_;  // failure lines waiting for the game's thread to write them on `err_`
 

@@ -50,14 +50,27 @@ void StoreWriter::save(StoredValue value) {
   std::string key = value.key;
   values_.put(std::move(value));
   queue_locked(std::move(key));
-  flush();
+  if (groups_open_ == 0) flush();
 }
 
 void StoreWriter::remove(std::string_view key) {
   if (!values_.has(key) && !unsaved_.contains(key)) return;
   values_.remove(key);
   queue_locked(std::string(key));
-  flush();
+  if (groups_open_ == 0) flush();
+}
+
+void StoreWriter::report_problems() {
+  report(std::exchange(reports_, {}));
+}
+
+// A page commits each change in the call that makes it, so a group's changes wait for its end.
+StoreWriter::Group::Group(StoreWriter& writer) : writer_(writer) {
+  ++writer_.groups_open_;
+}
+
+StoreWriter::Group::~Group() {
+  if (--writer_.groups_open_ == 0) writer_.flush();
 }
 
 void StoreWriter::flush() {

@@ -172,6 +172,19 @@ TEST(Purchase, ExactlyThePriceBuysTheLevelAndLeavesNothing) {
   }
 }
 
+// The level and the wallet are one write: a commit of the store between them would leave a paid
+// level uncharged.
+TEST(Purchase, WritesTheLevelAndTheWalletTogether) {
+  for (const Purchase& p : purchases()) {
+    SCOPED_TRACE(p.name);
+    ShopWorld w;
+    w.store.set_int("totalbeyinSivisi", p.price);
+    w.start();
+    p.buy(w);
+    EXPECT_EQ(w.store.groups, std::vector<shop_test::Journal>{shop_test::writes_of(p.journal)});
+  }
+}
+
 TEST(Purchase, ShowsTheStoredAmountOnTheBuyingShopsLabel) {
   ShopWorld w;
   w.store.set_int("totalbeyinSivisi", 1000);
