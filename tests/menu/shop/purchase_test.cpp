@@ -161,6 +161,9 @@ TEST(Purchase, ExactlyThePriceBuysTheLevelAndLeavesNothing) {
     w.start();
     p.buy(w);
     EXPECT_EQ(w.journal, p.journal);
+    // The level and the wallet are one write: a commit of the store between them would leave a
+    // paid level uncharged.
+    EXPECT_EQ(w.store.groups, std::vector<shop_test::Journal>{shop_test::writes_of(p.journal)});
     if (p.is_float)
       EXPECT_EQ(w.store.get_float(p.key), p.level);
     else
@@ -169,19 +172,6 @@ TEST(Purchase, ExactlyThePriceBuysTheLevelAndLeavesNothing) {
     EXPECT_EQ(w.wallet->beyinSivisi, 0);
     // A charge shows the stored amount on the shop's own label only.
     EXPECT_EQ(w.wallet->beyinSivisitext->text, std::to_string(p.price));
-  }
-}
-
-// The level and the wallet are one write: a commit of the store between them would leave a paid
-// level uncharged.
-TEST(Purchase, WritesTheLevelAndTheWalletTogether) {
-  for (const Purchase& p : purchases()) {
-    SCOPED_TRACE(p.name);
-    ShopWorld w;
-    w.store.set_int("totalbeyinSivisi", p.price);
-    w.start();
-    p.buy(w);
-    EXPECT_EQ(w.store.groups, std::vector<shop_test::Journal>{shop_test::writes_of(p.journal)});
   }
 }
 
