@@ -17,6 +17,13 @@ struct StoredValue {
   float f = 0.0f;
 };
 
+// A key whose kind the store's user knows: its value is read as that kind whatever a stored file's
+// row says, when the conversion is exact.
+struct KeyKind {
+  std::string_view key;
+  bool is_float = false;
+};
+
 // True when both hold the same type and the same bits (so -0 differs from 0 and a NaN equals
 // itself); keys are not compared.
 inline bool same_stored_value(const StoredValue& a, const StoredValue& b) {

@@ -59,6 +59,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
     store->writer_ =
         std::make_unique<StoreWriter>(store->path_, err, store->values_, std::move(store->db_),
                                       std::move(store->upsert_), std::move(store->delete_));
+    store->writer_->rewrite(store->rewrite_);
   }
   return store;
 }
@@ -79,13 +80,13 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
     if (sqlite3_db_readonly(db_.get(), "main") == 1) {
       return load_read_only(options, "it opens for reading only");
     }
-    StoreCheck check = check_store(db_.get());
+    StoreCheck check = check_store(db_.get(), options.known_kinds);
     if (check.outcome == StoreCheck::Outcome::kUnreadable) {
       if (cannot_write(check.result_code)) return load_read_only(options, check.reason);
       return keep_in_memory(check.reason);
     }
     if (check.outcome == StoreCheck::Outcome::kDamaged) damage = check.reason;
-    for (StoredValue& value : check.values) values_.put(std::move(value));
+    take_values(check);
   }
   if (!damage.empty()) {
     db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
@@ -96,7 +97,10 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
     }
     // The writer syncs the folder, so the renames are durable before the first value.
     *err_ << "settings store: " << path_.string() << " is damaged (" << damage
-          << "); moved it aside to " << aside.string() << " and started an empty store\n";
+          << "); moved it aside to " << aside.string()
+          << (values_.all().empty() ? " and started an empty store\n"
+                                    : " and carried its other values into a new store\n");
+    for (const StoredValue& value : values_.all()) rewrite_.push_back(value.key);
     if (!connect(options)) return;
   }
   if (std::string why = prepare_for_writes(); !why.empty()) {
@@ -149,17 +153,29 @@ void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_
     check.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   } else {
     sqlite3_busy_timeout(db, static_cast<int>(options.busy_timeout.count()));
-    check = check_store(db);
+    check = check_store(db, options.known_kinds);
   }
-  if (check.outcome == StoreCheck::Outcome::kDamaged) {
+  const bool some_rows_bad = !check.dropped.empty();
+  if (check.outcome == StoreCheck::Outcome::kDamaged && !some_rows_bad) {
     check.reason = "it cannot be written and is damaged: " + check.reason;
   }
-  if (check.outcome != StoreCheck::Outcome::kGood) {
+  if (check.outcome != StoreCheck::Outcome::kGood && !some_rows_bad) {
     return keep_in_memory(std::string(why) + "; " + check.reason);
   }
+  take_values(check);
+  *err_ << "settings store: cannot write " << path_.string() << " (" << why << "); its values"
+        << (some_rows_bad ? " but the bad ones under " + quoted_keys(check.dropped) : "")
+        << " are loaded and changes are kept in memory for this run\n";
+}
+
+// Takes the values read, and warns once of those read as another kind than stored.
+void SqliteStore::take_values(StoreCheck& check) {
   for (StoredValue& value : check.values) values_.put(std::move(value));
-  *err_ << "settings store: cannot write " << path_.string() << " (" << why
-        << "); its values are loaded and changes are kept in memory for this run\n";
+  if (check.converted.empty()) return;
+  *err_ << "settings store: " << path_.string() << " held " << quoted_keys(check.converted)
+        << " as the other kind; read as " << (check.converted.size() == 1 ? "its" : "their")
+        << " own, exactly\n";
+  rewrite_.insert(rewrite_.end(), check.converted.begin(), check.converted.end());
 }
 
 // Only a new file is written here (its header and table). That is done without syncing, to keep

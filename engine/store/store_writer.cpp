@@ -80,6 +80,15 @@ void StoreWriter::remove(std::string_view key) {
   report(std::move(lines));
 }
 
+void StoreWriter::rewrite(const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    for (const std::string& key : keys) queue_locked(key);
+  }
+  work_.notify_one();
+}
+
 void StoreWriter::flush() {
   std::string lines;
   {

@@ -46,6 +46,8 @@ class StoreWriter {
   // Removes `key` from the copy and queues it, unless it is missing and its last write did not
   // fail.
   void remove(std::string_view key);
+  // Queues `keys` to be written with the copy's values (or removed), as if each had changed.
+  void rewrite(const std::vector<std::string>& keys);
   // Returns once every change queued before the call is committed or has failed and been
   // reported.
   void flush();

@@ -60,6 +60,11 @@ void StoreWriter::remove(std::string_view key) {
   if (groups_open_ == 0) flush();
 }
 
+void StoreWriter::rewrite(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) queue_locked(key);
+  flush();
+}
+
 void StoreWriter::report_problems() {
   report(std::exchange(reports_, {}));
 }
