@@ -88,25 +88,40 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
     if (check.outcome == StoreCheck::Outcome::kDamaged) damage = check.reason;
     take_values(check);
   }
-  if (!damage.empty()) {
-    db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
-    std::filesystem::path aside = damaged_aside_path(path_, std::chrono::system_clock::now());
-    if (std::string why = move_aside(path_, aside); !why.empty()) {
-      return keep_in_memory("it is damaged (" + damage + ") and could not be moved aside to " +
-                            aside.string() + " (" + why + ")");
-    }
-    // The writer syncs the folder, so the renames are durable before the first value.
-    *err_ << "settings store: " << path_.string() << " is damaged (" << damage
-          << "); moved it aside to " << aside.string()
-          << (values_.all().empty() ? " and started an empty store\n"
-                                    : " and carried its other values into a new store\n");
-    for (const StoredValue& value : values_.all()) rewrite_.push_back(value.key);
-    if (!connect(options)) return;
-  }
+  if (!damage.empty() && !set_aside(options, damage)) return;
   if (std::string why = prepare_for_writes(); !why.empty()) {
-    if (cannot_write(sqlite3_errcode(db_.get()))) return load_read_only(options, why);
+    const int code = sqlite3_errcode(db_.get());
+    if (cannot_write(code)) return load_read_only(options, why);
+    // A schema that reads but cannot take the store's statements is damage too; a new file
+    // made here is not, so the second attempt's failure keeps the values in memory.
+    if (damage.empty() && is_damage_code(code)) {
+      if (!set_aside(options, why)) return;
+      why = prepare_for_writes();
+      if (why.empty()) return;
+    }
     keep_in_memory(why);
   }
+}
+
+// Moves the damaged file aside and opens a new one in its place, the good values carried over;
+// false when it could not (said on `err`).
+bool SqliteStore::set_aside(const SqliteStoreOptions& options, const std::string& damage) {
+  upsert_.reset();
+  delete_.reset();
+  db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
+  std::filesystem::path aside = damaged_aside_path(path_, std::chrono::system_clock::now());
+  if (std::string why = move_aside(path_, aside); !why.empty()) {
+    keep_in_memory("it is damaged (" + damage + ") and could not be moved aside to " +
+                   aside.string() + " (" + why + ")");
+    return false;
+  }
+  // The writer syncs the folder, so the renames are durable before the first value.
+  *err_ << "settings store: " << path_.string() << " is damaged (" << damage
+        << "); moved it aside to " << aside.string()
+        << (values_.all().empty() ? " and started an empty store\n"
+                                  : " and carried its good values into a new store\n");
+  for (const StoredValue& value : values_.all()) rewrite_.push_back(value.key);
+  return connect(options);
 }
 
 bool SqliteStore::connect(const SqliteStoreOptions& options) {

@@ -68,6 +68,7 @@ class SqliteStore final : public SettingsStore {
   SqliteStore(std::filesystem::path path, std::ostream& err);
   void attach(const SqliteStoreOptions& options);
   bool connect(const SqliteStoreOptions& options);
+  bool set_aside(const SqliteStoreOptions& options, const std::string& damage);
   bool cannot_write(int result_code) const;
   void load_read_only(const SqliteStoreOptions& options, std::string_view why);
   std::string prepare_for_writes();  // "" when ready, else why not
