@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <utility>
 
+#include "engine/store/private_copy.h"
 #include "engine/store/store_aside.h"
 #include "engine/store/store_schema.h"
 #include "engine/store/store_validation.h"
@@ -29,6 +31,12 @@ bool set_pragma(sqlite3* db, const char* sql, std::string_view expected) {
   return answer && sqlite3_stricmp(answer, std::string(expected).c_str()) == 0;
 }
 
+bool wal_holds_data(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t wal = std::filesystem::file_size(sibling_file(path, "-wal"), ec);
+  return !ec && wal > 0;
+}
+
 // A URI that opens `path` for reading only. Without a -wal to read, the file is opened as
 // immutable, which needs no -shm: in a folder that cannot be written none could be made. A -wal
 // with data holds the latest values, so then SQLite reads it through the -shm as usual.
@@ -44,9 +52,7 @@ std::string read_only_uri(const std::filesystem::path& path) {
       uri += kHex[c & 0x0F];
     }
   }
-  std::error_code ec;
-  const std::uintmax_t wal = std::filesystem::file_size(sibling_file(path, "-wal"), ec);
-  return uri + (!ec && wal > 0 ? "?mode=ro" : "?immutable=1");
+  return uri + (wal_holds_data(path) ? "?mode=ro" : "?immutable=1");
 }
 
 }  // namespace
@@ -158,9 +164,17 @@ bool SqliteStore::cannot_write(int result_code) const {
 
 void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_view why) {
   db_.reset();
+  // The -wal holds the latest values, but SQLite reads it only through a -shm, which a folder
+  // that cannot be written cannot take: then they are read from a copy of both files elsewhere.
+  std::optional<PrivateCopy> copy;
+  if (wal_holds_data(path_) && !std::filesystem::exists(sibling_file(path_, "-shm"))) {
+    copy.emplace(path_);
+  }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(read_only_uri(path_).c_str(), &db,
-                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options.vfs);
+  int rc = copy && !copy->path().empty()
+               ? sqlite3_open_v2(copy->path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr)
+               : sqlite3_open_v2(read_only_uri(path_).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options.vfs);
   SqliteDb reader(db);
   StoreCheck check;
   if (rc != SQLITE_OK) {
