@@ -135,11 +135,14 @@ void StoreWriter::run() {
   sync_directory(path_.parent_path());
 
   std::unique_lock lock(mutex_);
+  bool tried_at_end = false;
   for (;;) {
     idle_ = true;
     work_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
     idle_ = false;
-    if (queued_.empty()) break;  // stopping, with everything written
+    // Stopping, with everything written or the failed keys tried once more.
+    if (queued_.empty() && (retry_.empty() || tried_at_end)) break;
+    tried_at_end = stopping_;
     work_.wait_for(lock, kGather, [&] { return stopping_ || flushes_waiting_ > 0; });
     // A group's changes go in one transaction: none is taken while the game is making them.
     work_.wait(lock, [&] { return groups_open_ == 0; });

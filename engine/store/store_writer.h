@@ -25,8 +25,9 @@ namespace engine {
 // changes that meet in the queue share one transaction (synchronous=FULL, as before).
 //
 // Everything public is for the game's (main) thread. The thread never writes `err`: a failed
-// commit leaves its one line here, and the next save, remove or flush writes it out. The keys of
-// a failed commit are written again at their next change, even to the same value.
+// commit leaves its one line here, and the next report_problems (once a frame), save, remove or
+// flush writes it out. The keys of a failed commit are tried again with the next commit and at
+// the end, and written at their next change even to the same value.
 class StoreWriter {
  public:
   // Takes over the connection and its two statements (the upsert binds key, kind, value; the
@@ -95,6 +96,9 @@ class StoreWriter {
   std::set<std::string, std::less<>> queued_;  // changed since the thread last took the queue
   // Keys whose last commit failed: the file may disagree with the copy until they are written.
   std::set<std::string, std::less<>> unsaved_;
+  // Of those, the ones to try again: with the next commit (a full disk may have room by then)
+  // and once more at the end.
+  std::set<std::string, std::less<>> retry_;
   std::uint64_t queued_count_ = 0;  // changes queued so far
   std::uint64_t done_count_ = 0;    // of those, the ones committed or failed
   int flushes_waiting_ = 0;

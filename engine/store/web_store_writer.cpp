@@ -38,6 +38,7 @@ StoreWriter::StoreWriter(std::filesystem::path path, std::ostream& err, MemorySt
 }
 
 StoreWriter::~StoreWriter() {
+  stopping_ = true;  // the failed keys are tried once more
   flush();
   upsert_.reset();
   delete_.reset();
@@ -79,7 +80,7 @@ StoreWriter::Group::~Group() {
 }
 
 void StoreWriter::flush() {
-  if (!queued_.empty()) {
+  if (!queued_.empty() || (stopping_ && !retry_.empty())) {
     const std::vector<Write> batch = take_queued_locked();
     const std::string why = commit(batch);
     record_locked(batch, why);
