@@ -305,7 +305,10 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
                     " unseen; repair or remove that file, or give this one another --data-dir");
     return 2;
   }
-  const std::unique_ptr<engine::SqliteStore> store = engine::SqliteStore::open(real_store, err);
+  engine::SqliteStoreOptions store_options;
+  store_options.known_kinds = game.store_kinds;
+  const std::unique_ptr<engine::SqliteStore> store =
+      engine::SqliteStore::open(real_store, err, store_options);
   engine::SeededRandom random(o.seed);
   // Both before the engine, so they outlive it: sources stop their sounds as the scene goes.
   engine::ClipLibrary clips;

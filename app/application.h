@@ -4,6 +4,9 @@
 // own.
 #include <functional>
 #include <iosfwd>
+#include <span>
+
+#include "engine/store/settings_store.h"
 
 #include "app/options.h"
 #include "app/state_dump.h"
@@ -14,10 +17,12 @@ class SceneLoader;
 
 namespace app {
 
-// What the game brings: its scenes by index and its part of the dump.
+// What the game brings: its scenes by index, its part of the dump and the kinds of the keys it
+// keeps in the store.
 struct Game {
   std::function<void(engine::SceneLoader&)> register_scenes;
   GameDumper dump_game;
+  std::span<const engine::KeyKind> store_kinds = {};
 };
 
 // Parses `argv` and runs; returns the exit code. Every bad input (flag, scene index, script,

@@ -3,8 +3,9 @@
 
 #include "app/application.h"
 #include "content/content.h"
+#include "menu/shop/progress_keys.h"
 
 int main(int argc, char** argv) {
-  const app::Game game{content::register_scenes, content::dump_game_state};
+  const app::Game game{content::register_scenes, content::dump_game_state, game::keys::kKnownKinds};
   return app::run_zombierun(argc, argv, game, std::cout, std::cerr);
 }

@@ -62,6 +62,7 @@ void Engine::step(float dt) {
   in_frame_ = true;
   scene_->run_frame(time_.dt);
   in_frame_ = false;
+  store_.report_problems();  // a write that failed in the background is heard of this frame
   if (scenes_.pending_) load_scene(*scenes_.pending_);
 }
 

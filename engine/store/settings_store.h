@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@ struct StoredValue {
   bool is_float = false;
   std::int32_t i = 0;
   float f = 0.0f;
+};
+
+// A key whose kind the store's user knows: its value is read as that kind whatever a stored file's
+// row says, when the conversion is exact.
+struct KeyKind {
+  std::string_view key;
+  bool is_float = false;
 };
 
 // True when both hold the same type and the same bits (so -0 differs from 0 and a NaN equals
@@ -47,6 +55,13 @@ class SettingsStore {
   // Returns once every change made so far has reached the disk, or has failed and been reported.
   // A store that writes in the background waits for it here; one in memory has nothing to do.
   virtual void flush() {}
+  // Makes the changes `changes` makes reach the disk in one transaction or not at all (a
+  // purchase's level and wallet, a reset's keys). `changes` must not flush. A store that keeps
+  // no file has nothing to group and just runs it.
+  virtual void write_together(const std::function<void()>& changes) { changes(); }
+  // Writes out, on the store's error stream, any problem met in the background since the last
+  // call; the game calls it once a frame so that a failed write is heard of at once.
+  virtual void report_problems() {}
 };
 
 }  // namespace engine

@@ -28,7 +28,9 @@ int bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
 
 bool is_damage_code(int result_code) {
   int primary = result_code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  // The store's statements are fixed and sound, so a plain SQL error on them comes from the file's
+  // own schema (a damaged CHECK that names no function, say).
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ int prepare_statement(sqlite3* db, std::string_view sql, SqliteStatement& out);
 // Binds `text` to parameter `index` without copying; `text` must outlive the next step.
 int bind_text(sqlite3_stmt* statement, int index, std::string_view text);
 
-// True for the result codes that mean the file itself is broken rather than out of reach.
+// True for the result codes that mean the file itself is broken rather than out of reach, a plain
+// SQL error among them (the store's own statements have none).
 bool is_damage_code(int result_code);
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <utility>
 
 #include "engine/store/printable_text.h"
+#include "engine/store/private_copy.h"
 #include "engine/store/store_aside.h"
 #include "engine/store/store_schema.h"
 #include "engine/store/store_validation.h"
@@ -32,6 +34,12 @@ bool set_pragma(sqlite3* db, const char* sql, std::string_view expected) {
   return answer && sqlite3_stricmp(answer, std::string(expected).c_str()) == 0;
 }
 
+bool wal_holds_data(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t wal = std::filesystem::file_size(sibling_file(path, "-wal"), ec);
+  return !ec && wal > 0;
+}
+
 // A URI that opens `path` for reading only. Without a -wal to read, the file is opened as
 // immutable, which needs no -shm: in a folder that cannot be written none could be made. A -wal
 // with data holds the latest values, so then SQLite reads it through the -shm as usual.
@@ -47,9 +55,7 @@ std::string read_only_uri(const std::filesystem::path& path) {
       uri += kHex[c & 0x0F];
     }
   }
-  std::error_code ec;
-  const std::uintmax_t wal = std::filesystem::file_size(sibling_file(path, "-wal"), ec);
-  return uri + (!ec && wal > 0 ? "?mode=ro" : "?immutable=1");
+  return uri + (wal_holds_data(path) ? "?mode=ro" : "?immutable=1");
 }
 
 }  // namespace
@@ -62,6 +68,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
     store->writer_ =
         std::make_unique<StoreWriter>(store->path_, err, store->values_, std::move(store->db_),
                                       std::move(store->upsert_), std::move(store->delete_));
+    store->writer_->rewrite(store->rewrite_);
   }
   return store;
 }
@@ -82,31 +89,48 @@ void SqliteStore::attach(const SqliteStoreOptions& options) {
     if (sqlite3_db_readonly(db_.get(), "main") == 1) {
       return load_read_only(options, "it opens for reading only");
     }
-    StoreCheck check = check_store(db_.get());
+    StoreCheck check = check_store(db_.get(), options.known_kinds);
     if (check.outcome == StoreCheck::Outcome::kUnreadable) {
       if (cannot_write(check.result_code)) return load_read_only(options, check.reason);
       return keep_in_memory(check.reason);
     }
     if (check.outcome == StoreCheck::Outcome::kDamaged) damage = check.reason;
-    for (StoredValue& value : check.values) values_.put(std::move(value));
+    take_values(check);
   }
-  if (!damage.empty()) {
-    db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
-    std::filesystem::path aside = damaged_aside_path(path_, std::chrono::system_clock::now());
-    if (std::string why = move_aside(path_, aside); !why.empty()) {
-      return keep_in_memory("it is damaged (" + printable_text(damage) +
-                            ") and could not be moved aside to " + aside.string() + " (" + why +
-                            ")");
-    }
-    // The writer syncs the folder, so the renames are durable before the first value.
-    *err_ << "settings store: " << path_.string() << " is damaged (" << printable_text(damage)
-          << "); moved it aside to " << aside.string() << " and started an empty store\n";
-    if (!connect(options)) return;
-  }
+  if (!damage.empty() && !set_aside(options, damage)) return;
   if (std::string why = prepare_for_writes(); !why.empty()) {
-    if (cannot_write(sqlite3_errcode(db_.get()))) return load_read_only(options, why);
+    const int code = sqlite3_errcode(db_.get());
+    if (cannot_write(code)) return load_read_only(options, why);
+    // A schema that reads but cannot take the store's statements is damage too; a new file
+    // made here is not, so the second attempt's failure keeps the values in memory.
+    if (damage.empty() && is_damage_code(code)) {
+      if (!set_aside(options, why)) return;
+      why = prepare_for_writes();
+      if (why.empty()) return;
+    }
     keep_in_memory(why);
   }
+}
+
+// Moves the damaged file aside and opens a new one in its place, the good values carried over;
+// false when it could not (said on `err`).
+bool SqliteStore::set_aside(const SqliteStoreOptions& options, const std::string& damage) {
+  upsert_.reset();
+  delete_.reset();
+  db_.reset();  // closed without a checkpoint, so the damaged files stay as they were
+  std::filesystem::path aside = damaged_aside_path(path_, std::chrono::system_clock::now());
+  if (std::string why = move_aside(path_, aside); !why.empty()) {
+    keep_in_memory("it is damaged (" + printable_text(damage) +
+                   ") and could not be moved aside to " + aside.string() + " (" + why + ")");
+    return false;
+  }
+  // The writer syncs the folder, so the renames are durable before the first value.
+  *err_ << "settings store: " << path_.string() << " is damaged (" << printable_text(damage)
+        << "); moved it aside to " << aside.string()
+        << (values_.all().empty() ? " and started an empty store\n"
+                                  : " and carried its good values into a new store\n");
+  for (const StoredValue& value : values_.all()) rewrite_.push_back(value.key);
+  return connect(options);
 }
 
 bool SqliteStore::connect(const SqliteStoreOptions& options) {
@@ -143,9 +167,17 @@ bool SqliteStore::cannot_write(int result_code) const {
 
 void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_view why) {
   db_.reset();
+  // The -wal holds the latest values, but SQLite reads it only through a -shm, which a folder
+  // that cannot be written cannot take: then they are read from a copy of both files elsewhere.
+  std::optional<PrivateCopy> copy;
+  if (wal_holds_data(path_) && !std::filesystem::exists(sibling_file(path_, "-shm"))) {
+    copy.emplace(path_);
+  }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(read_only_uri(path_).c_str(), &db,
-                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options.vfs);
+  int rc = copy && !copy->path().empty()
+               ? sqlite3_open_v2(copy->path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr)
+               : sqlite3_open_v2(read_only_uri(path_).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options.vfs);
   SqliteDb reader(db);
   StoreCheck check;
   if (rc != SQLITE_OK) {
@@ -153,17 +185,30 @@ void SqliteStore::load_read_only(const SqliteStoreOptions& options, std::string_
     check.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   } else {
     sqlite3_busy_timeout(db, static_cast<int>(options.busy_timeout.count()));
-    check = check_store(db);
+    check = check_store(db, options.known_kinds);
   }
-  if (check.outcome == StoreCheck::Outcome::kDamaged) {
+  const bool some_rows_bad = !check.dropped.empty();
+  if (check.outcome == StoreCheck::Outcome::kDamaged && !some_rows_bad) {
     check.reason = "it cannot be written and is damaged: " + check.reason;
   }
-  if (check.outcome != StoreCheck::Outcome::kGood) {
+  if (check.outcome != StoreCheck::Outcome::kGood && !some_rows_bad) {
     return keep_in_memory(std::string(why) + "; " + check.reason);
   }
-  for (StoredValue& value : check.values) values_.put(std::move(value));
+  take_values(check);
   *err_ << "settings store: cannot write " << path_.string() << " (" << printable_text(why)
-        << "); its values are loaded and changes are kept in memory for this run\n";
+        << "); its values"
+        << (some_rows_bad ? " but the bad ones under " + quoted_keys(check.dropped) : "")
+        << " are loaded and changes are kept in memory for this run\n";
+}
+
+// Takes the values read, and warns once of those read as another kind than stored.
+void SqliteStore::take_values(StoreCheck& check) {
+  for (StoredValue& value : check.values) values_.put(std::move(value));
+  if (check.converted.empty()) return;
+  *err_ << "settings store: " << path_.string() << " held " << quoted_keys(check.converted)
+        << " as the other kind; read as " << (check.converted.size() == 1 ? "its" : "their")
+        << " own, exactly\n";
+  rewrite_.insert(rewrite_.end(), check.converted.begin(), check.converted.end());
 }
 
 // Only a new file is written here (its header and table). That is done without syncing, to keep
@@ -230,6 +275,16 @@ void SqliteStore::remove(std::string_view key) {
 
 void SqliteStore::flush() {
   if (writer_) writer_->flush();
+}
+
+void SqliteStore::write_together(const std::function<void()>& changes) {
+  if (!writer_) return changes();
+  StoreWriter::Group group(*writer_);
+  changes();
+}
+
+void SqliteStore::report_problems() {
+  if (writer_) writer_->report_problems();
 }
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/store/memory_store.h"
 #include "engine/store/settings_store.h"
 #include "engine/store/sqlite_handle.h"
+#include "engine/store/store_validation.h"
 #include "engine/store/store_writer.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ struct SqliteStoreOptions {
   std::chrono::milliseconds busy_timeout{2000};
   // The SQLite VFS to reach the file through, by name; null for the system's own.
   const char* vfs = nullptr;
+  // The keys whose kind the game knows: a row of the other kind is read as theirs when the
+  // conversion is exact (with one warning), else dropped as a bad row. Must outlive open().
+  std::span<const KeyKind> known_kinds = {};
 };
 
 // The settings store kept in an SQLite file (WAL journal, synchronous=FULL). A change is made in
@@ -30,7 +35,8 @@ struct SqliteStoreOptions {
 class SqliteStore final : public SettingsStore {
  public:
   // Opens the store at `path`, creating its folder and file if missing, and loads every value.
-  // A damaged file is moved aside with its -wal and -shm and the store starts empty; a file that
+  // A damaged file is moved aside with its -wal and -shm and the store starts empty, or, when
+  // only some of its rows are bad, with its good rows carried over; a file that
   // can be read but not written (the file or its folder read-only) is loaded and changes are
   // kept in memory; a file that cannot be opened leaves a store that keeps values in memory for
   // this run. Every problem, now
@@ -51,6 +57,8 @@ class SqliteStore final : public SettingsStore {
   std::vector<StoredValue> all() const override;
   // Returns once every change made so far is in the file, or has failed and been reported.
   void flush() override;
+  void write_together(const std::function<void()>& changes) override;
+  void report_problems() override;
 
   // False when the file could not be opened or written, so changes live in memory only (and
   // there is no writer thread).
@@ -60,11 +68,17 @@ class SqliteStore final : public SettingsStore {
   SqliteStore(std::filesystem::path path, std::ostream& err);
   void attach(const SqliteStoreOptions& options);
   bool connect(const SqliteStoreOptions& options);
+  bool set_aside(const SqliteStoreOptions& options, const std::string& damage);
   bool cannot_write(int result_code) const;
   void load_read_only(const SqliteStoreOptions& options, std::string_view why);
   std::string prepare_for_writes();  // "" when ready, else why not
   void keep_in_memory(std::string_view why);
   void save(StoredValue value);
+  void take_values(StoreCheck& check);
+
+  // Keys to write again as soon as the writer starts: the values carried over from a damaged
+  // file, and those read as another kind than stored.
+  std::vector<std::string> rewrite_;
 
   std::filesystem::path path_;
   std::ostream* err_;

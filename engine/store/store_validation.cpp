@@ -47,35 +47,93 @@ std::uintmax_t size_or_zero(const std::filesystem::path& path) {
   return ec ? 0 : size;
 }
 
-// The value of one row, or nothing when kind and value do not fit together.
-std::optional<StoredValue> row_value(sqlite3_stmt* row) {
-  if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::nullopt;
-  StoredValue value;
-  value.key = column_text(row, 0);
-  std::string kind = column_text(row, 1);
-  int type = sqlite3_column_type(row, 2);
-  if (kind == kIntKind && type == SQLITE_INTEGER) {
-    sqlite3_int64 i = sqlite3_column_int64(row, 2);
-    if (i < std::numeric_limits<std::int32_t>::min() ||
-        i > std::numeric_limits<std::int32_t>::max()) {
-      return std::nullopt;
-    }
-    value.i = static_cast<std::int32_t>(i);
-    return value;
+// The int `d` is exactly, or nothing.
+std::optional<std::int32_t> exact_int(double d) {
+  if (!(d >= std::numeric_limits<std::int32_t>::min() &&
+        d <= std::numeric_limits<std::int32_t>::max()) ||
+      d != std::trunc(d)) {
+    return std::nullopt;
   }
-  if (kind == kFloatKind && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
-    value.is_float = true;
-    if (type == SQLITE_NULL) {
-      value.f = std::numeric_limits<float>::quiet_NaN();
+  return static_cast<std::int32_t>(d);
+}
+
+// The float `i` is exactly, or nothing.
+std::optional<float> exact_float(sqlite3_int64 i) {
+  const float f = static_cast<float>(i);
+  // 2^63 and beyond cannot be cast back; no 64-bit int there is a float's exact value anyway.
+  if (std::fabs(f) >= 0x1p63f || static_cast<sqlite3_int64>(f) != i) return std::nullopt;
+  return f;
+}
+
+// The row's number as `wants_float` says: nothing when it is text or a blob, or does not fit (or
+// cannot be converted exactly to) the 32-bit type.
+std::optional<StoredValue> number_as(sqlite3_stmt* row, bool wants_float, bool float_kind) {
+  StoredValue value;
+  value.is_float = wants_float;
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 i = sqlite3_column_int64(row, 2);
+      if (wants_float) {
+        const std::optional<float> f = exact_float(i);
+        if (!f) return std::nullopt;
+        value.f = *f;
+      } else {
+        if (i < std::numeric_limits<std::int32_t>::min() ||
+            i > std::numeric_limits<std::int32_t>::max()) {
+          return std::nullopt;
+        }
+        value.i = static_cast<std::int32_t>(i);
+      }
       return value;
     }
-    double d = sqlite3_column_double(row, 2);
-    // Casting a double beyond the float range is undefined, so such a value is refused.
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-    value.f = static_cast<float>(d);
-    return value;
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_column_double(row, 2);
+      if (wants_float) {
+        // Casting a double beyond the float range is undefined, so such a value is refused.
+        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+          return std::nullopt;
+        }
+        value.f = static_cast<float>(d);
+      } else {
+        const std::optional<std::int32_t> i = exact_int(d);
+        if (!i) return std::nullopt;
+        value.i = *i;
+      }
+      return value;
+    }
+    case SQLITE_NULL:  // a NaN float
+      if (!wants_float || !float_kind) return std::nullopt;
+      value.f = std::numeric_limits<float>::quiet_NaN();
+      return value;
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
+}
+
+const KeyKind* known_kind(std::span<const KeyKind> known, std::string_view key) {
+  for (const KeyKind& kind : known)
+    if (kind.key == key) return &kind;
+  return nullptr;
+}
+
+// The value of one row, as its key's known kind when it has one, else as the row's kind; nothing
+// when the row holds no such value. `converted` tells whether the row held another kind.
+std::optional<StoredValue> row_value(sqlite3_stmt* row, std::span<const KeyKind> known,
+                                     bool& converted) {
+  if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::nullopt;
+  const std::string key = column_text(row, 0);
+  const std::string kind = column_text(row, 1);
+  if (kind != kIntKind && kind != kFloatKind) return std::nullopt;
+  const bool float_kind = kind == kFloatKind;
+  const KeyKind* known_as = known_kind(known, key);
+  const bool wants_float = known_as ? known_as->is_float : float_kind;
+  std::optional<StoredValue> value = number_as(row, wants_float, float_kind);
+  if (!value) return std::nullopt;
+  value->key = key;
+  const int type = sqlite3_column_type(row, 2);
+  const bool float_stored = type == SQLITE_FLOAT || type == SQLITE_NULL;
+  converted = wants_float != float_kind || float_stored != float_kind;
+  return value;
 }
 
 // The full check, not the quick one: only it compares the table with its key index, and the file
@@ -142,20 +200,26 @@ StoreCheck check_columns(sqlite3* db) {
   return {};
 }
 
-StoreCheck read_values(sqlite3* db) {
+StoreCheck read_values(sqlite3* db, std::span<const KeyKind> known) {
   SqliteStatement statement;
   int rc = prepare_statement(db, "SELECT key, kind, value FROM settings ORDER BY key", statement);
   if (rc != SQLITE_OK) return failure(db, rc);
   StoreCheck check;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    std::optional<StoredValue> value = row_value(statement.get());
+    bool converted = false;
+    std::optional<StoredValue> value = row_value(statement.get(), known, converted);
     if (!value) {
-      return damaged("holds a bad value under \"" +
-                     printable_text(column_text(statement.get(), 0)) + "\"");
+      check.dropped.push_back(column_text(statement.get(), 0));
+      continue;
     }
+    if (converted) check.converted.push_back(value->key);
     check.values.push_back(std::move(*value));
   }
   if (rc != SQLITE_DONE) return failure(db, rc);
+  if (!check.dropped.empty()) {
+    check.outcome = StoreCheck::Outcome::kDamaged;
+    check.reason = "holds bad values under " + quoted_keys(check.dropped);
+  }
   return check;
 }
 
@@ -176,7 +240,16 @@ std::string check_store_file(const std::filesystem::path& path) {
   return header == kSqliteHeader ? "" : "not an SQLite database";
 }
 
-StoreCheck check_store(sqlite3* db) {
+std::string quoted_keys(const std::vector<std::string>& keys) {
+  std::string joined;
+  for (const std::string& key : keys) {
+    if (!joined.empty()) joined += ", ";
+    joined += '"' + printable_text(key) + '"';
+  }
+  return joined;
+}
+
+StoreCheck check_store(sqlite3* db, std::span<const KeyKind> known) {
   if (StoreCheck check = check_integrity(db); check.outcome != StoreCheck::Outcome::kGood) {
     return check;
   }
@@ -188,7 +261,7 @@ StoreCheck check_store(sqlite3* db) {
   if (StoreCheck check = check_columns(db); check.outcome != StoreCheck::Outcome::kGood) {
     return check;
   }
-  return read_values(db);
+  return read_values(db, known);
 }
 
 }  // namespace engine

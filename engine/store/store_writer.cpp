@@ -80,6 +80,15 @@ void StoreWriter::remove(std::string_view key) {
   report(std::move(lines));
 }
 
+void StoreWriter::rewrite(const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    for (const std::string& key : keys) queue_locked(key);
+  }
+  work_.notify_one();
+}
+
 void StoreWriter::flush() {
   std::string lines;
   {
@@ -96,6 +105,28 @@ void StoreWriter::flush() {
   report(std::move(lines));
 }
 
+void StoreWriter::report_problems() {
+  std::string lines;
+  {
+    std::lock_guard lock(mutex_);
+    lines.swap(reports_);
+  }
+  report(std::move(lines));
+}
+
+StoreWriter::Group::Group(StoreWriter& writer) : writer_(writer) {
+  std::lock_guard lock(writer_.mutex_);
+  ++writer_.groups_open_;
+}
+
+StoreWriter::Group::~Group() {
+  {
+    std::lock_guard lock(writer_.mutex_);
+    --writer_.groups_open_;
+  }
+  writer_.work_.notify_one();
+}
+
 void StoreWriter::run() {
   // The store's setup ran without syncing, to keep the disk off the game's thread: a checkpoint
   // makes a new file's header and table durable before any value is committed (a file that is
@@ -104,12 +135,17 @@ void StoreWriter::run() {
   sync_directory(path_.parent_path());
 
   std::unique_lock lock(mutex_);
+  bool tried_at_end = false;
   for (;;) {
     idle_ = true;
     work_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
     idle_ = false;
-    if (queued_.empty()) break;  // stopping, with everything written
+    // Stopping, with everything written or the failed keys tried once more.
+    if (queued_.empty() && (retry_.empty() || tried_at_end)) break;
+    tried_at_end = stopping_;
     work_.wait_for(lock, kGather, [&] { return stopping_ || flushes_waiting_ > 0; });
+    // A group's changes go in one transaction: none is taken while the game is making them.
+    work_.wait(lock, [&] { return groups_open_ == 0; });
 
     std::vector<Write> batch = take_queued_locked();
     const std::uint64_t taken = queued_count_;

@@ -25,8 +25,9 @@ namespace engine {
 // changes that meet in the queue share one transaction (synchronous=FULL, as before).
 //
 // Everything public is for the game's (main) thread. The thread never writes `err`: a failed
-// commit leaves its one line here, and the next save, remove or flush writes it out. The keys of
-// a failed commit are written again at their next change, even to the same value.
+// commit leaves its one line here, and the next report_problems (once a frame), save, remove or
+// flush writes it out. The keys of a failed commit are tried again with the next commit and at
+// the end, and written at their next change even to the same value.
 class StoreWriter {
  public:
   // Takes over the connection and its two statements (the upsert binds key, kind, value; the
@@ -46,9 +47,26 @@ class StoreWriter {
   // Removes `key` from the copy and queues it, unless it is missing and its last write did not
   // fail.
   void remove(std::string_view key);
+  // Queues `keys` to be written with the copy's values (or removed), as if each had changed.
+  void rewrite(const std::vector<std::string>& keys);
   // Returns once every change queued before the call is committed or has failed and been
   // reported.
   void flush();
+  // Writes out the failure lines the thread has left since the last call.
+  void report_problems();
+
+  // While one lives, the thread commits nothing, so the changes made meanwhile reach the file in
+  // one transaction. It lives for the length of one call on the game's thread (microseconds).
+  class Group {
+   public:
+    explicit Group(StoreWriter& writer);
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+   private:
+    StoreWriter& writer_;
+  };
 
  private:
   struct Write {
@@ -78,10 +96,14 @@ class StoreWriter {
   std::set<std::string, std::less<>> queued_;  // changed since the thread last took the queue
   // Keys whose last commit failed: the file may disagree with the copy until they are written.
   std::set<std::string, std::less<>> unsaved_;
+  // Of those, the ones to try again: with the next commit (a full disk may have room by then)
+  // and once more at the end.
+  std::set<std::string, std::less<>> retry_;
   std::uint64_t queued_count_ = 0;  // changes queued so far
   std::uint64_t done_count_ = 0;    // of those, the ones committed or failed
   int flushes_waiting_ = 0;
-  bool idle_ = false;  // the thread sleeps until something is queued
+  int groups_open_ = 0;  // while above 0 the queue is not taken
+  bool idle_ = false;    // the thread sleeps until something is queued
   bool stopping_ = false;
   std::string reports_;  // failure lines waiting for the game's thread to write them on `err_`
 

@@ -30,6 +30,8 @@ void StoreWriter::report(std::string lines) const {
 
 std::vector<StoreWriter::Write> StoreWriter::take_queued_locked() {
   // The values as the game's copy holds them now: a later change queues its key again.
+  queued_.merge(retry_);  // what failed before goes again, with the latest values
+  retry_.clear();
   std::vector<Write> batch;
   batch.reserve(queued_.size());
   for (const std::string& key : queued_) {
@@ -51,6 +53,7 @@ void StoreWriter::record_locked(const std::vector<Write>& batch, const std::stri
       if (auto it = unsaved_.find(write.value.key); it != unsaved_.end()) unsaved_.erase(it);
     } else {
       unsaved_.insert(write.value.key);
+      retry_.insert(write.value.key);
     }
   }
   if (!why.empty()) reports_ += failure_line(batch, why);
@@ -96,7 +99,7 @@ std::string StoreWriter::failure_line(const std::vector<Write>& batch, std::stri
   }
   return "settings store: could not " + what + " in " + path_.string() + " (" + std::string(why) +
          "); " + (batch.size() == 1 ? "the change holds" : "the changes hold") +
-         " for this run only\n";
+         " in memory and will be tried again with the next write and at the end\n";
 }
 
 }  // namespace engine

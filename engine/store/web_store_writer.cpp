@@ -38,6 +38,7 @@ StoreWriter::StoreWriter(std::filesystem::path path, std::ostream& err, MemorySt
 }
 
 StoreWriter::~StoreWriter() {
+  stopping_ = true;  // the failed keys are tried once more
   flush();
   upsert_.reset();
   delete_.reset();
@@ -50,18 +51,36 @@ void StoreWriter::save(StoredValue value) {
   std::string key = value.key;
   values_.put(std::move(value));
   queue_locked(std::move(key));
-  flush();
+  if (groups_open_ == 0) flush();
 }
 
 void StoreWriter::remove(std::string_view key) {
   if (!values_.has(key) && !unsaved_.contains(key)) return;
   values_.remove(key);
   queue_locked(std::string(key));
+  if (groups_open_ == 0) flush();
+}
+
+void StoreWriter::rewrite(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) queue_locked(key);
   flush();
 }
 
+void StoreWriter::report_problems() {
+  report(std::exchange(reports_, {}));
+}
+
+// A page commits each change in the call that makes it, so a group's changes wait for its end.
+StoreWriter::Group::Group(StoreWriter& writer) : writer_(writer) {
+  ++writer_.groups_open_;
+}
+
+StoreWriter::Group::~Group() {
+  if (--writer_.groups_open_ == 0) writer_.flush();
+}
+
 void StoreWriter::flush() {
-  if (!queued_.empty()) {
+  if (!queued_.empty() || (stopping_ && !retry_.empty())) {
     const std::vector<Write> batch = take_queued_locked();
     const std::string why = commit(batch);
     record_locked(batch, why);

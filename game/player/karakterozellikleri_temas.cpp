@@ -3,6 +3,7 @@
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/entity.h"
+#include "engine/math/saturating.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
@@ -55,7 +56,8 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
     destroy(e);
   }
   if (e.tag == "shotgun" && pompalivarmi) {
-    shottgun->get<pompaliates>()->cebimdekimermisayisi += 10;
+    auto& pocket = shottgun->get<pompaliates>()->cebimdekimermisayisi;
+    pocket = engine::saturating_add(pocket, 10);
     sgs->play_one_shot(pompalialma);
     destroy(e);
   }
@@ -80,7 +82,8 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   }
   if (e.tag == "handgunammopack") {
     log("ammoyacarptı");
-    ammo->get<tabancamk>()->cebimizdekimermisayısı += 15;
+    auto& pocket = ammo->get<tabancamk>()->cebimizdekimermisayısı;
+    pocket = engine::saturating_add(pocket, 15);
     destroy(e);
     start_routine(lootsound(handgunammoefekt, 1.5f));
   }

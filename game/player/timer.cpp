@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_controller.h"
 #include "engine/core/entity.h"
+#include "engine/math/saturating.h"
 #include "engine/store/settings_store.h"
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
@@ -37,8 +38,7 @@ void timer::update() {
       scorew->text = engine::int_text(score);
     }
   } else {
-    const float points = süre * 20.0f;
-    fsüre = static_cast<std::int32_t>(std::floor(points));
+    fsüre = engine::saturating_floor(süre * 20.0f);
     süretext->text = engine::int_text(fsüre);
   }
   runspeed();

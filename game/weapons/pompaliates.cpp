@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/core/entity.h"
+#include "engine/math/saturating.h"
 #include "engine/random/random.h"
 #include "engine/store/settings_store.h"
 #include "engine/time/time.h"
@@ -137,7 +138,7 @@ engine::Routine pompaliates::reolad() {
 }
 
 void pompaliates::ammopack(std::int32_t ammo) {
-  cebimdekimermisayisi += ammo;
+  cebimdekimermisayisi = engine::saturating_add(cebimdekimermisayisi, ammo);
 }
 
 void pompaliates::hitenable() {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/core/entity.h"
+#include "engine/math/saturating.h"
 #include "engine/store/settings_store.h"
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
@@ -158,7 +159,7 @@ void tabancamk::end_reload() {
 }
 
 void tabancamk::ammmopack(std::int32_t ammo) {
-  cebimizdekimermisayısı += ammo;
+  cebimizdekimermisayısı = engine::saturating_add(cebimizdekimermisayısı, ammo);
 }
 
 void tabancamk::handgunses() {

@@ -74,12 +74,15 @@ void anamenugelistirmebutonu::write(std::size_t stat, float value) {
 
 void anamenugelistirmebutonu::satinal(std::size_t stat, int level) {
   const std::int32_t price = keys::kUpgradePrices[stat][level - 1];
-  if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
-                         [&](float v) { write(stat, v); }))
-    return;
-  if (stat == kMagazine) log(level == 1 ? "MAGAZÝNELVLUP" : "agabe");
-  shop::charge(store(), *tope, *beyinSivisi, price);
-  if (stat == kRange && level == 1) log("LEVELUP");
+  // The level and the wallet reach the disk together: a paid level is never left uncharged.
+  store().write_together([&] {
+    if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
+                           [&](float v) { write(stat, v); }))
+      return;
+    if (stat == kMagazine) log(level == 1 ? "MAGAZÝNELVLUP" : "agabe");
+    shop::charge(store(), *tope, *beyinSivisi, price);
+    if (stat == kRange && level == 1) log("LEVELUP");
+  });
 }
 
 void anamenugelistirmebutonu::tabancarangelvl1() {
@@ -166,7 +169,9 @@ void anamenugelistirmebutonu::playgame() {
 }
 
 void anamenugelistirmebutonu::kayýtsil() {
-  for (std::string_view key : kProgressKeys) store().remove(key);
+  store().write_together([&] {
+    for (std::string_view key : kProgressKeys) store().remove(key);
+  });
 }
 
 void anamenugelistirmebutonu::parasil() {

@@ -57,10 +57,13 @@ void anamenushotgunupdate::write(std::size_t stat, float value) {
 
 void anamenushotgunupdate::satinal(std::size_t stat, int level) {
   const std::int32_t price = keys::kUpgradePrices[stat][level - 1];
-  if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
-                         [&](float v) { write(stat, v); }))
-    return;
-  shop::charge(store(), *tope, *beyinSivisitxt, price);
+  // The level and the wallet reach the disk together: a paid level is never left uncharged.
+  store().write_together([&] {
+    if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
+                           [&](float v) { write(stat, v); }))
+      return;
+    shop::charge(store(), *tope, *beyinSivisitxt, price);
+  });
 }
 
 void anamenushotgunupdate::Srangeupdatelvl1() {

@@ -65,17 +65,22 @@ void anamenuuziupdate::write(std::size_t stat, float value) {
 
 void anamenuuziupdate::satinal(std::size_t stat, int level) {
   const std::int32_t price = keys::kUpgradePrices[stat][level - 1];
-  if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
-                         [&](float v) { write(stat, v); }))
-    return;
-  shop::charge(store(), *top, *beyinSivisitxt, price);
+  // The level and the wallet reach the disk together: a paid level is never left uncharged.
+  store().write_together([&] {
+    if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
+                           [&](float v) { write(stat, v); }))
+      return;
+    shop::charge(store(), *top, *beyinSivisitxt, price);
+  });
 }
 
 void anamenuuziupdate::unluckuzibutton() {
   if (store().get_int(keys::kTotalBeyinSivisi) <= keys::kUziUnlockPrice) return;
-  store().set_int(keys::kUzikilit, 1);
-  log("unlock");
-  shop::charge(store(), *top, *beyinSivisitxt, keys::kUziUnlockPrice);
+  store().write_together([&] {
+    store().set_int(keys::kUzikilit, 1);
+    log("unlock");
+    shop::charge(store(), *top, *beyinSivisitxt, keys::kUziUnlockPrice);
+  });
 }
 
 void anamenuuziupdate::Urangeupdatelvl1() {

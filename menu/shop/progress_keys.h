@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/store/settings_store.h"
+
 namespace game::keys {
 
 // Brain juice owned (int): the wallet's one key, note the capital S.
@@ -56,6 +58,26 @@ inline constexpr std::array<UpgradeKey, 13> kUpgradeKeys{{
     {kUdamage, false, 15, {20, 22, 24, 28}, 4},
     {kUcritical, true, 8, {10, 12, 14, 18}, 4},
     {kUluck, true, 30, {40, 45, 50, 55, 60}, 5},
+}};
+
+// Every key above that holds a value, with its kind, for the store to read each as its own.
+inline constexpr std::array<engine::KeyKind, 16> kKnownKinds{{
+    {kTotalBeyinSivisi, false},
+    {kRange, false},
+    {kMagazine, false},
+    {kDamage, false},
+    {kTabancacritical, true},
+    {kSrange, false},
+    {kSmagazine, false},
+    {kScritical, true},
+    {kShotgunluck, true},
+    {kUrange, false},
+    {kUmagazine, false},
+    {kUdamage, false},
+    {kUcritical, true},
+    {kUluck, true},
+    {kUzikilit, false},
+    {kHighscore, false},
 }};
 
 }  // namespace game::keys

@@ -1,5 +1,6 @@
 #include "menu/shop/toplanabilir_icerik.h"
 
+#include "engine/math/saturating.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
@@ -13,12 +14,12 @@ void ToplanabilirIcerik::on_start() {
 }
 
 void ToplanabilirIcerik::owe(std::int32_t amount) {
-  owed_ += amount;
+  owed_ = engine::saturating_add(owed_, amount);
 }
 
 void ToplanabilirIcerik::credit(std::int32_t amount) {
   owed_ = amount < owed_ ? owed_ - amount : 0;
-  beyinSivisi += amount;
+  beyinSivisi = engine::saturating_add(beyinSivisi, amount);
   if (engine::Label* l = beyinSivisitext.get()) l->text = engine::int_text(beyinSivisi);
   store().set_int(keys::kTotalBeyinSivisi, beyinSivisi);
 }

@@ -77,6 +77,21 @@ void make_key_index_mismatch(const std::filesystem::path& path) {
   ASSERT_NE(pragma_answer(path, "PRAGMA integrity_check"), "ok");
 }
 
+// A real store whose CHECK has lost the space before IN, so it calls a function that does not
+// exist: SQLite reads the schema, then fails each statement on it with a plain SQL error.
+void make_check_calling_no_function(const std::filesystem::path& path, bool with_a_value) {
+  {
+    std::ostringstream err;
+    auto store = SqliteStore::open(path, err);
+    if (with_a_value) store->set_int("highscore", 568);
+  }
+  std::string bytes = testing::read_bytes(path);
+  const std::size_t at = bytes.find("CHECK(kind IN");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 10] = 'x';
+  testing::write_bytes(path, bytes);
+}
+
 const DamageCase kDamageCases[] = {
     {"NotADatabase",
      [](auto& p) { testing::write_bytes(p, std::string(3000, 'z') + "not a database"); }},
@@ -110,6 +125,9 @@ const DamageCase kDamageCases[] = {
        make_db(p, std::string(kGoodSchema) + "INSERT INTO settings VALUES('uzikilit','bool',1);");
      }},
     {"CorruptPage", make_corrupt_store},
+    {"CheckCallsNoFunction", [](auto& p) { make_check_calling_no_function(p, true); }},
+    {"EmptyTableWhoseCheckCallsNoFunction",
+     [](auto& p) { make_check_calling_no_function(p, false); }},
     {"KeyDiffersFromItsIndex", make_key_index_mismatch},
 };
 

@@ -2,8 +2,11 @@
 // kept in memory for the run. Tests run as root, where permissions stop nothing, so the failures
 // come from a lock held by another connection and from paths that cannot be files.
 
+#include <chrono>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,6 +31,17 @@ class LockedStore : public ::testing::Test {
     store_->set_int("range", 80);
     store_->flush();
     ASSERT_EQ(err_.str(), "");
+  }
+
+  // The wallet set to 120 and the range removed while another connection holds the file; the
+  // lock is gone again on return.
+  void fail_a_change_and_a_removal() {
+    testing::RawDb other(path_);
+    other.exec("BEGIN EXCLUSIVE");
+    store_->set_int("totalbeyinSivisi", 120);
+    store_->remove("range");
+    store_->flush();
+    other.exec("ROLLBACK");
   }
 
   std::unique_ptr<SqliteStore> reopen() {
@@ -62,18 +76,12 @@ TEST_F(LockedStore, FailedWritesAreReportedAndHeldForTheRun) {
   EXPECT_FALSE(store_->has("range"));
 
   other.exec("ROLLBACK");
-  EXPECT_EQ(reopen()->get_int("totalbeyinSivisi"), 100) << "nothing reached the file";
+  EXPECT_EQ(SqliteStore::open(dir_ / "progress.db", err_)->get_int("totalbeyinSivisi"), 100)
+      << "nothing reached the file";
 }
 
 TEST_F(LockedStore, FailedWriteIsRetriedAtTheNextSetEvenIfUnchanged) {
-  {
-    testing::RawDb other(path_);
-    other.exec("BEGIN EXCLUSIVE");
-    store_->set_int("totalbeyinSivisi", 120);
-    store_->remove("range");
-    store_->flush();
-    other.exec("ROLLBACK");
-  }
+  fail_a_change_and_a_removal();
   const std::string failures = err_.str();
   ASSERT_NE(failures, "");
   store_->set_int("totalbeyinSivisi", 120);
@@ -84,6 +92,36 @@ TEST_F(LockedStore, FailedWriteIsRetriedAtTheNextSetEvenIfUnchanged) {
   auto store = reopen();
   EXPECT_EQ(store->get_int("totalbeyinSivisi"), 120);
   EXPECT_FALSE(store->has("range"));
+}
+
+// A full disk, or a lock held long, that passes during the run loses nothing: the failed keys go
+// again with the next commit, or at the end, with their latest values.
+TEST_F(LockedStore, FailedKeysAreTriedAgainWithTheNextCommitAndAtTheEnd) {
+  const std::pair<const char*, std::function<void(SqliteStore&)>> cases[] = {
+      {"next commit",
+       [](SqliteStore& store) {
+         store.set_int("highscore", 900);
+         store.flush();
+       }},
+      {"end", [](SqliteStore&) {}},
+  };
+  for (const auto& [when, after_the_lock] : cases) {
+    SCOPED_TRACE(when);
+    fail_a_change_and_a_removal();
+    const std::string failures = err_.str();
+    EXPECT_EQ(line_count(failures), 1) << failures;
+    after_the_lock(*store_);
+    store_.reset();
+    auto store = SqliteStore::open(path_, err_, SqliteStoreOptions{std::chrono::milliseconds(20)});
+    EXPECT_EQ(err_.str(), failures) << "no further failure";
+    EXPECT_EQ(store->get_int("totalbeyinSivisi"), 120);
+    EXPECT_FALSE(store->has("range"));
+    store_ = std::move(store);
+    store_->set_int("totalbeyinSivisi", 100);
+    store_->set_int("range", 80);
+    store_->flush();
+    err_.str("");
+  }
 }
 
 TEST_F(LockedStore, FailureOfTheLastWriteIsReportedAtTheEnd) {

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -20,13 +21,31 @@ namespace {
 
 using ::testing::HasSubstr;
 
+// The -shm of the store a test opens, which SQLite opens on its own rather than through xOpen;
+// in a folder that cannot be written, one that is missing cannot be made.
+std::filesystem::path shm_to_refuse;
+const sqlite3_io_methods* system_methods = nullptr;
+
+int map_existing_shm_only(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
+  if (!std::filesystem::exists(shm_to_refuse)) return SQLITE_CANTOPEN;
+  return system_methods->xShmMap(file, page, size, extend, out);
+}
+
 int open_for_reading(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
                      int* out_flags) {
   auto* system = static_cast<sqlite3_vfs*>(vfs->pAppData);
   if (flags & SQLITE_OPEN_READWRITE) {
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }
-  return system->xOpen(system, name, file, flags, out_flags);
+  const int rc = system->xOpen(system, name, file, flags, out_flags);
+  static sqlite3_io_methods methods;
+  if (rc == SQLITE_OK && file->pMethods && (!system_methods || file->pMethods == system_methods)) {
+    system_methods = file->pMethods;
+    methods = *system_methods;
+    methods.xShmMap = map_existing_shm_only;
+    file->pMethods = &methods;
+  }
+  return rc;
 }
 
 const char* read_only_vfs() {
@@ -39,6 +58,14 @@ const char* read_only_vfs() {
     return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK ? vfs.zName : nullptr;
   }();
   return name;
+}
+
+// The folders the stores' private copies are made in, in the temporary directory.
+std::vector<std::string> private_copies() {
+  std::vector<std::string> found;
+  for (const std::string& name : testing::entries(std::filesystem::temp_directory_path()))
+    if (name.starts_with("zombierun-store-")) found.push_back(name);
+  return found;
 }
 
 long line_count(const std::string& text) {
@@ -55,6 +82,7 @@ class ReadOnlyStore : public ::testing::Test {
   }
 
   std::unique_ptr<SqliteStore> open_read_only() {
+    shm_to_refuse = sibling_file(path_, "-shm");
     SqliteStoreOptions options;
     options.vfs = read_only_vfs();
     return SqliteStore::open(path_, err_, options);
@@ -100,6 +128,34 @@ TEST_F(ReadOnlyStore, ReadsTheLatestValuesFromItsWal) {
   ASSERT_GT(std::filesystem::file_size(sibling_file(path_, "-wal")), 0u);
   EXPECT_EQ(open_read_only()->get_int("highscore"), 700);
   EXPECT_EQ(line_count(err_.str()), 1) << err_.str();
+}
+
+// A folder that cannot be written, holding a -wal but no -shm: SQLite could make no -shm to read
+// the -wal through, so the values come from a private copy of both files.
+TEST_F(ReadOnlyStore, ReadsItsWalWhenThereIsNoShm) {
+  {
+    testing::RawDb other(path_);
+    sqlite3_db_config(other.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    other.exec("UPDATE settings SET value = 700 WHERE key = 'highscore'");
+  }
+  std::filesystem::remove(sibling_file(path_, "-shm"));
+  ASSERT_GT(std::filesystem::file_size(sibling_file(path_, "-wal")), 0u);
+  const std::string bytes = testing::read_bytes(path_);
+  const std::string wal = testing::read_bytes(sibling_file(path_, "-wal"));
+  const std::vector<std::string> files = testing::entries(dir_.path());
+  const auto copies = private_copies();
+
+  auto store = open_read_only();
+  EXPECT_EQ(store->get_int("highscore"), 700);
+  EXPECT_EQ(store->get_float("Uluck"), 7.5f);
+  EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(line_count(err_.str()), 1) << err_.str();
+  EXPECT_THAT(err_.str(), HasSubstr("cannot write " + path_.string()));
+  store.reset();
+  EXPECT_EQ(testing::read_bytes(path_), bytes);
+  EXPECT_EQ(testing::read_bytes(sibling_file(path_, "-wal")), wal);
+  EXPECT_EQ(testing::entries(dir_.path()), files);
+  EXPECT_EQ(private_copies(), copies) << "the private copy is gone";
 }
 
 TEST_F(ReadOnlyStore, MissingFileThatCannotBeMadeKeepsAnEmptyStoreInMemory) {

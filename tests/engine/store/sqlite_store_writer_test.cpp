@@ -1,9 +1,12 @@
 // Changes are written by the store's own thread: flush() waits for them, several changes of one
 // key leave its last value, and the store's end writes whatever is still queued.
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -114,6 +117,36 @@ TEST_P(StoreBursts, TheStoresEndWritesWhatIsQueued) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, StoreBursts, ::testing::ValuesIn(kBursts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What another process (or a kill -9 now) would find in the file under `key`.
+std::optional<std::int64_t> stored_int(const std::filesystem::path& path, const char* key) {
+  testing::RawDb db(path);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db.get(), "SELECT value FROM settings WHERE key = ?1", -1, &statement,
+                     nullptr);
+  sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+  std::optional<std::int64_t> value;
+  if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  return value;
+}
+
+TEST_F(StoreWriterTest, WritesMadeTogetherReachTheFileInOneTransaction) {
+  auto store = open();
+  store->set_int("totalbeyinSivisi", 500);
+  store->flush();
+  store->write_together([&] {
+    store->set_int("range", 80);
+    // Far longer than the writer takes to commit a lone change.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    EXPECT_EQ(stored_int(path_, "range"), std::nullopt) << "the level went without the wallet";
+    store->set_int("totalbeyinSivisi", 480);
+  });
+  store->flush();
+  EXPECT_EQ(stored_int(path_, "range"), 80);
+  EXPECT_EQ(stored_int(path_, "totalbeyinSivisi"), 480);
+  EXPECT_EQ(err_.str(), "");
+}
 
 TEST_F(StoreWriterTest, AWritingStoreHasOneThreadOfItsOwn) {
   const int threads = testing::thread_count();

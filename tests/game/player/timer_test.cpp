@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "menu/shop/progress_keys.h"
 #include "tests/game/player/player_rig.h"
@@ -90,6 +92,18 @@ TEST(ScoreTimer, AScoreThatJumpsAWholeBandKeepsTheLastBandApplied) {
   t.step(10);
   EXPECT_EQ(t.player->runspeed, 175);
   EXPECT_EQ(t.anim->speed, 0.9f);
+}
+
+// A clock that has run for years (or a broken one) holds the score at the int's limit: a float
+// beyond it has no int, and the high score must never come out negative.
+TEST(ScoreTimer, AScoreBeyondTheIntsRangeStaysAtItsLimit) {
+  TimerRig t(100);
+  t.timer->süre = 2e8f;
+  t.step();
+  EXPECT_EQ(t.timer->running_score(), std::numeric_limits<std::int32_t>::max());
+  t.player->öldümü = true;
+  t.step();
+  EXPECT_EQ(t.w.store.get_int(game::keys::kHighscore), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(ScoreTimer, FirstDeathWithANewBestSavesItOnceThenSaysScore) {

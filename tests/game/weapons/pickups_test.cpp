@@ -2,7 +2,11 @@
 // the shotgun ammunition pack that only goes away.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "tests/game/weapons/weapon_rig.h"
 
@@ -35,6 +39,29 @@ TEST_F(Pickups, TheFirstShotgunGivesTheWeaponAndTenShellsWithTheSoundTwice) {
   EXPECT_TRUE(touch("shotgun"));
   EXPECT_EQ(r.shotgun->cebimdekimermisayisi, 20);
   EXPECT_EQ(pickup_sounds(), 3);
+}
+
+// A pocket near the int's limit is held there: signed overflow is undefined, and a wrapped
+// pocket would be empty.
+TEST_F(Pickups, AFullPocketStaysAtTheIntsLimit) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  touch("shotgun");
+  const std::pair<const char*, std::function<std::int32_t&()>> cases[] = {
+      {"shotgun", [&]() -> std::int32_t& { return r.shotgun->cebimdekimermisayisi; }},
+      {"handgunammopack", [&]() -> std::int32_t& { return r.handgun->cebimizdekimermisayısı; }},
+  };
+  for (const auto& [tag, pocket] : cases) {
+    SCOPED_TRACE(tag);
+    pocket() = kMax - 3;
+    touch(tag);
+    EXPECT_EQ(pocket(), kMax);
+  }
+  r.handgun->cebimizdekimermisayısı = kMax - 1;
+  r.handgun->ammmopack(40);
+  EXPECT_EQ(r.handgun->cebimizdekimermisayısı, kMax);
+  r.shotgun->cebimdekimermisayisi = kMax - 1;
+  r.shotgun->ammopack(40);
+  EXPECT_EQ(r.shotgun->cebimdekimermisayisi, kMax);
 }
 
 TEST_F(Pickups, TheUziTakesTheShotgunsPlaceUntilAnotherShotgunComes) {

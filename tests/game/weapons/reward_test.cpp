@@ -2,7 +2,9 @@
 // became of the weapon in between.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "tests/game/weapons/weapon_rig.h"
@@ -32,6 +34,19 @@ TEST(Reward, ACriticalHitPaysTenAfterOnePointFourSeconds) {
   EXPECT_EQ(r.wallet->beyinSivisitext->text, "40");
   EXPECT_EQ(r.w.store.get_int(game::keys::kTotalBeyinSivisi), 40);
   EXPECT_EQ(r.handgun->brainjuicereward->text, "10");
+}
+
+// A wallet near the int's limit is held there, on screen and in the store, never wrapped negative.
+TEST(Reward, AFullWalletStaysAtTheIntsLimit) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  WeaponRig r;
+  r.w.store.set_int(game::keys::kTotalBeyinSivisi, kMax - 4);
+  r.start();
+  critical_head_hit(r);
+  r.run_for(1.42f);
+  EXPECT_EQ(r.wallet->beyinSivisi, kMax);
+  EXPECT_EQ(r.w.store.get_int(game::keys::kTotalBeyinSivisi), kMax);
+  EXPECT_EQ(r.wallet->beyinSivisitext->text, std::to_string(kMax));
 }
 
 TEST(Reward, TwoCriticalHitsHalfASecondApartPayEachOnItsOwnTime) {

@@ -161,6 +161,9 @@ TEST(Purchase, ExactlyThePriceBuysTheLevelAndLeavesNothing) {
     w.start();
     p.buy(w);
     EXPECT_EQ(w.journal, p.journal);
+    // The level and the wallet are one write: a commit of the store between them would leave a
+    // paid level uncharged.
+    EXPECT_EQ(w.store.groups, std::vector<shop_test::Journal>{shop_test::writes_of(p.journal)});
     if (p.is_float)
       EXPECT_EQ(w.store.get_float(p.key), p.level);
     else

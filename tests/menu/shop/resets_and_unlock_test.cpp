@@ -68,6 +68,7 @@ TEST(Resets, KayitsilRemovesInItsOrderAndTheNextTickWritesTheBaseValuesAgain) {
       "remove Uluck",     "remove udamage",   "remove Urange",          "remove Umagazine",
       "remove Ucritical", "remove uzikilit"};
   EXPECT_EQ(w.journal, order);
+  EXPECT_EQ(w.store.groups, std::vector<shop_test::Journal>{order}) << "one write, or none";
   w.step();
   EXPECT_EQ(w.store.get_int("range"), 75);
   // The bought buttons stay bought until the scene is loaded again.
@@ -95,6 +96,8 @@ TEST(Unlock, NeedsMoreThan600AndThenTheLockStaysDown) {
     }
     EXPECT_EQ(w.journal,
               (std::vector<std::string>{"set uzikilit 1", "log unlock", "set totalbeyinSivisi 1"}));
+    EXPECT_EQ(w.store.groups,
+              (std::vector<shop_test::Journal>{{"set uzikilit 1", "set totalbeyinSivisi 1"}}));
     EXPECT_EQ(w.uzi->beyinSivisitxt->text, "1");
     EXPECT_EQ(w.wallet->beyinSivisi, 1);
     for (int tick = 1; tick <= 3; ++tick) {

@@ -2,6 +2,7 @@
 // The main menu's shop entity as a small world: the wallet, the three shops with rows of level
 // buttons in their authored state (level 1 enabled), inactive write targets, and a store and a
 // log that note every write and line in one journal, so a test can check their order.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,19 +45,42 @@ class JournalLog : public engine::CaptureLog {
 class JournalStore : public engine::MemoryStore {
  public:
   Journal* journal = nullptr;
+  // The writes of each write_together, one list per call.
+  std::vector<Journal> groups;
   void set_int(std::string_view key, std::int32_t value) override {
     MemoryStore::set_int(key, value);
-    journal->push_back("set " + std::string(key) + " " + std::to_string(value));
+    record("set " + std::string(key) + " " + std::to_string(value));
   }
   void set_float(std::string_view key, float value) override {
     MemoryStore::set_float(key, value);
-    journal->push_back("set " + std::string(key) + " " + std::to_string(value));
+    record("set " + std::string(key) + " " + std::to_string(value));
   }
   void remove(std::string_view key) override {
     MemoryStore::remove(key);
-    journal->push_back("remove " + std::string(key));
+    record("remove " + std::string(key));
   }
+  void write_together(const std::function<void()>& changes) override {
+    groups.emplace_back();
+    ++depth_;
+    changes();
+    --depth_;
+  }
+
+ private:
+  void record(std::string line) {
+    if (depth_ > 0) groups.back().push_back(line);
+    journal->push_back(std::move(line));
+  }
+  int depth_ = 0;
 };
+
+// The journal's writes, without its log lines.
+inline Journal writes_of(const Journal& journal) {
+  Journal writes;
+  for (const std::string& line : journal)
+    if (!line.starts_with("log ")) writes.push_back(line);
+  return writes;
+}
 
 struct ShopWorld {
   Journal journal;
