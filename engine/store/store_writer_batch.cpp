@@ -48,15 +48,18 @@ std::vector<StoreWriter::Write> StoreWriter::take_queued_locked() {
 }
 
 void StoreWriter::record_locked(const std::vector<Write>& batch, const std::string& why) {
+  // A key already reported unsaved is not reported again on each retry that fails too: a full
+  // disk would otherwise print a line for every later change.
+  bool news = false;
   for (const Write& write : batch) {
     if (why.empty()) {
       if (auto it = unsaved_.find(write.value.key); it != unsaved_.end()) unsaved_.erase(it);
     } else {
-      unsaved_.insert(write.value.key);
+      news = unsaved_.insert(write.value.key).second || news;
       retry_.insert(write.value.key);
     }
   }
-  if (!why.empty()) reports_ += failure_line(batch, why);
+  if (news) reports_ += failure_line(batch, why);
 }
 
 std::string StoreWriter::commit(const std::vector<Write>& batch) {

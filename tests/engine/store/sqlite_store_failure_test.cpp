@@ -124,14 +124,31 @@ TEST_F(LockedStore, FailedKeysAreTriedAgainWithTheNextCommitAndAtTheEnd) {
   }
 }
 
-TEST_F(LockedStore, FailureOfTheLastWriteIsReportedAtTheEnd) {
-  testing::RawDb other(path_);
-  other.exec("BEGIN EXCLUSIVE");
-  store_->set_int("highscore", 900);
-  store_.reset();
-  EXPECT_EQ(line_count(err_.str()), 1) << err_.str();
-  EXPECT_THAT(err_.str(), HasSubstr("\"highscore\""));
-  other.exec("ROLLBACK");
+// Reported once, whether the writer tried it during the run or only at the end, and however
+// often it is tried again meanwhile.
+TEST_F(LockedStore, FailureOfTheLastWriteIsReportedOnceByTheEnd) {
+  const std::pair<const char*, std::function<void(SqliteStore&)>> cases[] = {
+      {"at the end only", [](SqliteStore&) {}},
+      {"tried during the run too",
+       [](SqliteStore& store) {
+         store.flush();
+         store.set_int("highscore", 950);
+         store.flush();
+       }},
+  };
+  for (const auto& [when, meanwhile] : cases) {
+    SCOPED_TRACE(when);
+    testing::RawDb other(path_);
+    other.exec("BEGIN EXCLUSIVE");
+    store_->set_int("highscore", 900);
+    meanwhile(*store_);
+    store_.reset();
+    EXPECT_EQ(line_count(err_.str()), 1) << err_.str();
+    EXPECT_THAT(err_.str(), HasSubstr("\"highscore\""));
+    other.exec("ROLLBACK");
+    err_.str("");
+    store_ = SqliteStore::open(path_, err_, SqliteStoreOptions{std::chrono::milliseconds(20)});
+  }
 }
 
 struct UnopenableCase {
