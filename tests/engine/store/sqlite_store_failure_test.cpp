@@ -33,13 +33,16 @@ class LockedStore : public ::testing::Test {
     ASSERT_EQ(err_.str(), "");
   }
 
-  // The wallet set to 120 and the range removed while another connection holds the file; the
-  // lock is gone again on return.
+  // The wallet set to 120 and the range removed, in one write, while another connection holds
+  // the file; the lock is gone again on return.
   void fail_a_change_and_a_removal() {
     testing::RawDb other(path_);
     other.exec("BEGIN EXCLUSIVE");
-    store_->set_int("totalbeyinSivisi", 120);
-    store_->remove("range");
+    // Together, so the writer cannot take them in two commits and report two failures.
+    store_->write_together([&] {
+      store_->set_int("totalbeyinSivisi", 120);
+      store_->remove("range");
+    });
     store_->flush();
     other.exec("ROLLBACK");
   }
