@@ -60,51 +60,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int hei
     no_display = true;
     return nullptr;
   }
-  std::unique_ptr<SdlWindow> w(new SdlWindow);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  // No multisampling here: the renderer draws into a multisampled framebuffer of its own and
-  // resolves it into the window, on drivers that offer no multisampled window too.
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-  w->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (!w->window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
-  }
-  w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_) {
-    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
-    return nullptr;
-  }
+  auto w = create(title, width, height, GlRequest{}, error);
+  if (!w) return nullptr;
   w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
   return w;
-}
-
-SdlWindow::~SdlWindow() {
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
-  // SDL's video stays up until the process ends: closing the display unloads the OpenGL
-  // driver, and leak reports about the driver's own allocations could no longer say whose
-  // they are.
 }
 
 Vec2 SdlWindow::pixel_size() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-Vec2 SdlWindow::to_pixels(Vec2 p) const {
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  Vec2 px = pixel_size();
-  if (ww <= 0 || wh <= 0) return p;
-  return {p.x * px.x / static_cast<float>(ww), p.y * px.y / static_cast<float>(wh)};
 }
 
 void SdlWindow::toggle_fullscreen() {

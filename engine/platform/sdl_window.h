@@ -35,6 +35,17 @@ class SdlWindow {
   void swap() { SDL_GL_SwapWindow(window_); }
 
  private:
+  // The OpenGL context a platform asks for, and its name in an error.
+  struct GlRequest {
+    int major = 3, minor = 3;
+    int profile = SDL_GL_CONTEXT_PROFILE_CORE;
+    const char* name = "an OpenGL 3.3 core context";
+  };
+  // The window and its current context, made the same way on every platform (sdl_gl_window.cpp);
+  // nullptr with the reason in `error`.
+  static std::unique_ptr<SdlWindow> create(const char* title, int width, int height,
+                                           const GlRequest& gl, std::string& error);
+
   SdlWindow() = default;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;

@@ -29,46 +29,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int hei
     no_display = true;
     return nullptr;
   }
-  std::unique_ptr<SdlWindow> w(new SdlWindow);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  w->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (!w->window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
-  }
-  w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_) {
-    error = std::string("cannot create a WebGL 2 context: ") + SDL_GetError();
-    return nullptr;
-  }
+  auto w = create(title, width, height,
+                  GlRequest{3, 0, SDL_GL_CONTEXT_PROFILE_ES, "a WebGL 2 context"}, error);
+  if (!w) return nullptr;
   // The browser paces frames to the display itself.
   w->vsync_ = true;
   return w;
-}
-
-SdlWindow::~SdlWindow() {
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
 }
 
 Vec2 SdlWindow::pixel_size() const {
   int w = 0, h = 0;
   emscripten_get_canvas_element_size("#canvas", &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-Vec2 SdlWindow::to_pixels(Vec2 p) const {
-  // SDL gives pointer positions in the canvas's page units; its drawing buffer may be finer.
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  Vec2 px = pixel_size();
-  if (ww <= 0 || wh <= 0) return p;
-  return {p.x * px.x / static_cast<float>(ww), p.y * px.y / static_cast<float>(wh)};
 }
 
 void SdlWindow::toggle_fullscreen() {
