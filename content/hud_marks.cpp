@@ -206,10 +206,14 @@ void HitWatch::update() {
   const std::vector<game::enemycontroller*> zombies = scene().all<game::enemycontroller>();
   for (game::enemycontroller* z : zombies) {
     const bool headless = z->head && z->head->local_scale().x == 0;
-    auto [it, fresh] = seen_.try_emplace(z, Seen{z, z->enemycurrenthp, headless});
+    auto it = seen_.find(z);
+    // A zombie met for the first time (another one where a removed one was, too) has lost
+    // nothing yet; only then is its handle made, so a frame costs a look-up per zombie.
+    if (it == seen_.end() || it->second.zombie.get() != z) {
+      seen_.insert_or_assign(z, Seen{z, z->enemycurrenthp, headless});
+      continue;
+    }
     Seen& was = it->second;
-    // Another zombie where a removed one was is met for the first time.
-    if (!fresh && was.zombie.get() != z) was = {z, z->enemycurrenthp, headless};
     if (z->enemycurrenthp < was.hp) {
       if (z->enemycurrenthp <= 0 && was.hp > 0)
         kill = true;
