@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/content.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"

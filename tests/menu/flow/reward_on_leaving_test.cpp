@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/store/settings_store.h"
 #include "menu/shop/progress_keys.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button_names.h"
 #include "engine/ui/ui_rect.h"

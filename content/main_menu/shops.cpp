@@ -1,10 +1,10 @@
-#include "content/main_menu_shops.h"
+#include "content/main_menu/shops.h"
 
 #include <string>
 #include <vector>
 
-#include "content/main_menu_widgets.h"
-#include "content/templates.h"
+#include "content/main_menu/widgets.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"

@@ -1,8 +1,8 @@
-#include "content/hud_weapons.h"
+#include "content/hud/weapons.h"
 
-#include "content/hud.h"
-#include "content/hud_marks.h"
-#include "content/hud_widgets.h"
+#include "content/hud/hud.h"
+#include "content/hud/marks.h"
+#include "content/hud/widgets.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "content/dump_shop.h"
+#include "content/dump/shop.h"
 
 #include <string>
 #include <vector>
