@@ -15,7 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "game/weapons/tabancamk.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
 #include "game/weapons/uzicontroller.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 

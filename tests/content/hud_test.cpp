@@ -14,7 +14,7 @@
 #include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/support/test_world.h"
 
 namespace {

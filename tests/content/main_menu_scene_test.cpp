@@ -20,7 +20,7 @@
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenuuziupdate.h"
 #include "menu/shop/level_button_look.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/player/timer.h"
 #include "game/world/haritspawn.h"
 #include "game/world/yokedici31.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/content/run_world.h"
 
 namespace {

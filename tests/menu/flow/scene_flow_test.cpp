@@ -10,7 +10,7 @@
 #include "engine/ui/button_names.h"
 #include "engine/ui/ui_rect.h"
 #include "game/player/timer.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/menu/flow/flow_world.h"
 
 namespace {
