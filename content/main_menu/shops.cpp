@@ -18,9 +18,9 @@
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenushotgunupdate.h"
 #include "menu/shop/anamenuuziupdate.h"
+#include "menu/shop/level_row.h"
 #include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
-#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/wallet_label_mirror.h"
 
 namespace content::main_menu {
@@ -29,7 +29,7 @@ namespace {
 using game::anamenugelistirmebutonu;
 using game::anamenushotgunupdate;
 using game::anamenuuziupdate;
-using Row = std::vector<engine::Ref<engine::Button>>;
+using game::shop::Row;
 
 template <class Shop>
 struct RowSpec {
@@ -48,7 +48,7 @@ void add_rows(engine::Scene& scene, engine::Entity& panel, Shop& shop,
     std::vector<LevelButtonSpec> levels;
     for (std::size_t i = 0; i < spec.operations.size(); ++i)
       levels.push_back({spec.operations[i].first, engine::Binding(shop, spec.operations[i].second),
-                        static_cast<int>(i) + 1, game::keys::kUpgradePrices[stat][i]});
+                        static_cast<int>(i) + 1, game::keys::kUpgradeKeys[stat].levels[i].price});
     shop.*spec.row = level_row(scene, panel, spec.caption, levels);
   }
 }
