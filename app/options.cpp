@@ -116,6 +116,11 @@ void define_flags(CLI::App& cli, Options& o) {
                  "1280x720; 720x1280 is a phone held upright)")
       ->type_name("WxH")
       ->check(screen_check());
+  cli.add_option("--tuning", o.tuning,
+                 "Development: override named tuning values with the JSON object in FILE "
+                 "(docs/cli.md lists the names); the dump records them")
+      ->type_name("FILE")
+      ->check(not_empty("a tuning file"));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct Options {
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
   // The screen in pixels, "WxH": the window's size, or the headless screen's. None: 1280x720.
   std::optional<std::string> screen;
+  // A JSON object of tuning name to number, overriding the game's own values (docs/cli.md).
+  std::optional<std::string> tuning;
 };
 
 // The width and height "WxH" names (each a whole number from 64 to 8192), or none.

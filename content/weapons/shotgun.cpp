@@ -11,6 +11,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
@@ -47,8 +48,8 @@ engine::Entity& add_shotgun(engine::Entity& camera, const RunHud& hud) {
   s.mermi = hud.shotgun.magazine;
   s.toplammermi = hud.shotgun.pocket;
   s.brainjuicereward = hud.shotgun.reward;
-  s.cebimdekimermisayisi = weapon_rig::kShotgunPocket;
-  s.reloadtime = weapon_rig::kShotgunReloadTime;
+  s.cebimdekimermisayisi = game::tuning::get_int("pompaliates.pocket");
+  s.reloadtime = game::tuning::get("pompaliates.reloadtime");
   s.bloodtemplate = blood_template(camera.scene().engine());
   if (hud.wallet) s.top = hud.wallet->entity();
 

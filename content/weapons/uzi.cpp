@@ -11,6 +11,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/uzicontroller.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
@@ -20,11 +21,12 @@ namespace {
 using Cond = engine::AnimController::Condition;
 
 constexpr float kKick = 0.09f;
-constexpr float kReload = 2.18f;  // as long as the reload routine waits
 
 void add_animation(engine::Entity& gun, engine::AudioSource& reload_click) {
   auto& anim = gun.add<engine::AnimController>();
-  anim.edit_states() = {{"bekle", 1, true}, {"ates", kKick, false}, {"reload", kReload, false}};
+  // The reload pose lasts as long as the reload routine waits.
+  const float reload = game::tuning::get("uzicontroller.reload_wait");
+  anim.edit_states() = {{"bekle", 1, true}, {"ates", kKick, false}, {"reload", reload, false}};
   // Each shot sets "uzishot" then "uzispray": the first starts the kick, the second restarts
   // it a frame later, so neither is left pending.
   anim.edit_transitions() = {
@@ -50,9 +52,9 @@ engine::Entity& add_uzi(engine::Entity& camera, const RunHud& hud) {
   u.cam = camera.get<engine::Camera>();
   u.audios = voice;
   u.shot = "uzi";
-  u.shottime = weapon_rig::kUziShotTime;
-  u.reloadtime = weapon_rig::kUziReloadTime;
-  u.cebimdekitoplammermi = weapon_rig::kUziPocket;
+  u.shottime = game::tuning::get("uzicontroller.shottime");
+  u.reloadtime = game::tuning::get("uzicontroller.reloadtime");
+  u.cebimdekitoplammermi = game::tuning::get_int("uzicontroller.pocket");
   u.effect = weapon_parts::muzzle_flash(gun, "uzi");
   u.olanmermitext = hud.uzi.magazine;
   u.maxmermitext = hud.uzi.pocket;

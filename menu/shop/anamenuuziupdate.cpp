@@ -6,6 +6,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/uzicontroller.h"
 #include "game/world/spawner_baba.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
@@ -65,11 +66,11 @@ void anamenuuziupdate::satinal(std::size_t stat, int level) {
 }
 
 void anamenuuziupdate::unluckuzibutton() {
-  if (store().get_int(keys::kTotalBeyinSivisi) <= keys::kUziUnlockPrice) return;
+  if (store().get_int(keys::kTotalBeyinSivisi) <= tuning::unlock_price()) return;
   store().write_together([&] {
     store().set_int(keys::kUzikilit, 1);
     log("unlock");
-    shop::charge(store(), *top, *beyinSivisitxt, keys::kUziUnlockPrice);
+    shop::charge(store(), *top, *beyinSivisitxt, tuning::unlock_price());
   });
 }
 

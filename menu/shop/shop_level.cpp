@@ -3,6 +3,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
+#include "game/tuning/tuning.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
@@ -76,7 +77,7 @@ void buy(engine::SettingsStore& store, ToplanabilirIcerik& wallet, engine::Label
          std::size_t stat, int level, const WriteStat& write,
          const std::function<void()>& on_stored, const std::function<void()>& on_charged) {
   const keys::UpgradeKey& key = keys::kUpgradeKeys[stat];
-  const std::int32_t price = key.levels[level - 1].price;
+  const std::int32_t price = tuning::price(stat, level);
   store.write_together([&] {
     if (!store_level(store, key, level, price, [&](float v) { write(stat, v); })) return;
     if (on_stored) on_stored();
