@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "game/tuning/tuning.h"
 #include "game/weapons/tabancamk.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -66,7 +67,7 @@ void add_knock_zone(engine::Entity& gun) {
 }  // namespace
 
 engine::Entity& add_handgun(engine::Entity& camera, const RunHud& hud) {
-  engine::Entity& gun = weapon_parts::weapon(camera, "handgun");
+  engine::Entity& gun = weapon_parts::weapon(camera, game::kHandgunNames.entity);
   gun.tag = "tabanca";
   gun.set_layer(layers::kDoorBump);
   add_knock_zone(gun);

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -35,7 +36,7 @@ void add_animation(engine::Entity& gun) {
 }  // namespace
 
 engine::Entity& add_shotgun(engine::Entity& camera, const RunHud& hud) {
-  engine::Entity& gun = weapon_parts::weapon(camera, "shotgun");
+  engine::Entity& gun = weapon_parts::weapon(camera, game::kShotgunNames.entity);
   auto& sound = gun.add<engine::AudioSource>();
   sound.clip = "shotgun";
 

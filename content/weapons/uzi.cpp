@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "game/tuning/tuning.h"
 #include "game/weapons/uzicontroller.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -45,7 +46,7 @@ void add_animation(engine::Entity& gun, engine::AudioSource& reload_click) {
 }  // namespace
 
 engine::Entity& add_uzi(engine::Entity& camera, const RunHud& hud) {
-  engine::Entity& gun = weapon_parts::weapon(camera, "uzi");
+  engine::Entity& gun = weapon_parts::weapon(camera, game::kUziNames.entity);
   auto& voice = gun.add<engine::AudioSource>();
 
   auto& u = gun.add<game::uzicontroller>();
