@@ -58,6 +58,42 @@ inline constexpr auto kTable = std::to_array<Tunable>({
     {"uzicontroller.pocket", 75, 0, 100000, true},            // pocket at the start
     // Every weapon.
     {"shot.reward_delay", 1.4f, 0, 10, false},                // s, head shot to juice in wallet
+    // The score and the run's speed bands: the speed and the running clip's playback speed while
+    // the score is below the band's end.
+    {"timer.score_per_second", 20, 0, 10000, false},          // score a second of the run
+    {"timer.band_1_end", 2000, 0, 10000000, true},            // score
+    {"timer.band_2_end", 5000, 0, 10000000, true},            // score
+    {"timer.band_3_end", 8000, 0, 10000000, true},            // score
+    {"timer.speed_1", 150, 0, 10000, false},                  // units a second, the start's too
+    {"timer.speed_2", 175, 0, 10000, false},                  // units a second
+    {"timer.speed_3", 200, 0, 10000, false},                  // units a second
+    {"timer.anim_speed_1", 0.9f, 0, 10, false},               // the running clip's speed
+    {"timer.anim_speed_2", 0.9f, 0, 10, false},               // the running clip's speed
+    {"timer.anim_speed_3", 1, 0, 10, false},                  // the running clip's speed
+    // The player.
+    {"player.maxhp", 100, 1, 100000, false},                  // health when full
+    {"player.sagel_damage", 10, 0, 100000, false},            // a zombie hand's blow ("sagel")
+    {"player.wall_damage", 100, 0, 100000, false},            // running into a wall ("karsıduvar")
+    {"player.armor_pack_health", 25, 0, 100000, false},       // health an armour pack adds
+    {"player.ammo_pack_bullets", 15, 0, 100000, true},        // handgun bullets of an ammo pack
+    {"player.shotgun_pickup_shells", 10, 0, 100000, true},    // shells of a shotgun pick-up
+    {"player.pickup_effect_seconds", 1.5f, 0, 10, false},     // s, a pick-up's effect shown
+    {"player.damage_screen_seconds", 1.2f, 0, 10, false},     // s, the red screen after a blow
+    {"player.death_screen_delay", 1, 0, 10, false},           // s, from death to the death screen
+    {"player.run_sound_after_jump", 1, 0, 10, false},         // s, from a jump to the run sound
+    {"player.revive_health", 100, 1, 100000, false},          // health after a revive
+    {"player.revive_shield_seconds", 3, 0, 60, false},        // s, untouchable after a revive
+    {"player.revive_effect_seconds", 2, 0, 10, false},        // s, the revive's effect shown
+    // The road: what each map chunk places, and for how long a timed remover waits.
+    {"spawner.zombies", 55, 0, 1000, true},                   // zombies a chunk places
+    {"spawner.obj", 10, 0, 1000, true},                       // "obj" obstacles a chunk places
+    {"spawner.engel", 3, 0, 1000, true},                      // "engel" obstacles a chunk places
+    {"spawner.engel1", 6, 0, 1000, true},                     // "engel1" obstacles a chunk places
+    {"spawner.engel3", 6, 0, 1000, true},                     // "engel3" obstacles a chunk places
+    {"spawner.engel4", 7, 0, 1000, true},                     // "engel4" obstacles a chunk places
+    {"spawner.canluck", 30, 0, 100, false},                   // percent, chance of an armour pack
+    {"spawner.ammoluck", 60, 0, 100, false},                  // percent, chance of an ammo pack
+    {"zamanliyokedici.seconds", 80, 0, 10000, false},         // s, a timed remover's wait
 });
 // clang-format on
 
