@@ -142,6 +142,16 @@ class RecordingReader {
       f.screen = engine::Vec2{static_cast<float>(size->first), static_cast<float>(size->second)};
       return true;
     }
+    if (word == "sent") {
+      for (int i = 0; i < engine::kAdEventCount; ++i) {
+        const auto event = static_cast<engine::AdEvent>(i);
+        if (engine::ad_event_word(event) != rest) continue;
+        f.sent.push_back(event);
+        return true;
+      }
+      return fail(n,
+                  "expected an ad event after 'sent', got '" + engine::printable_text(rest) + "'");
+    }
     ScriptEvent ev;
     ev.line = n;
     std::string problem;
@@ -208,6 +218,8 @@ std::string frame_text(const RecordedFrame& f) {
   if (f.screen)
     out += "screen " + number_text(static_cast<int>(f.screen->x)) + "x" +
            number_text(static_cast<int>(f.screen->y)) + '\n';
+  for (const engine::AdEvent event : f.sent)
+    out += "sent " + std::string(engine::ad_event_word(event)) + '\n';
   out += "frame " + number_text(f.dt) + '\n';
   return out;
 }
@@ -256,7 +268,7 @@ RecordingParse parse_recording(std::string_view text, std::string_view source) {
     } else if (word == "end") {
       std::size_t frames = 0;
       ok = (read_number(rest, frames) && frames == rec.frames.size() && open.events.empty() &&
-            !open.screen) ||
+            !open.screen && open.sent.empty()) ||
            reader.fail(n, "the end line says " + engine::printable_text(rest) + " frames, after " +
                               std::to_string(rec.frames.size()) + " whole ones");
       end = frames;

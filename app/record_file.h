@@ -40,6 +40,8 @@ struct RecordedFrame {
   // What reached the game before the front end acted, in the order it came.
   std::vector<ScriptEvent> events;
   std::optional<engine::Vec2> screen;  // the screen's new size, set just before the step
+  // What the advertising service handed out in the frame's step, in order: a replay checks it.
+  std::vector<engine::AdEvent> sent;
 };
 
 struct Recording {
@@ -55,7 +57,8 @@ struct RecordingParse {
 
 // The lines of a recording up to its first frame, its `start` line included.
 std::string header_text(const RecordingHeader& header);
-// One frame's lines: its events, the screen if it changed, and its `frame` line last.
+// One frame's lines: its events, the screen if it changed, the ad events sent, and its `frame`
+// line last.
 std::string frame_text(const RecordedFrame& frame);
 // The last line of a whole recording, after `frames` frames.
 std::string end_text(std::size_t frames);

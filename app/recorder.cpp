@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/script_player.h"
+#include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -34,12 +35,17 @@ void RunRecorder::start(engine::Engine& engine, const RecordingHeader& header) {
   write(header_text(header));
   engine.input().listen([this](const engine::Input::Event& e) { input_event(e); });
   if (auto* front = engine.service<engine::FrontEnd>()) front->listen(this);
+  if (auto* ads = engine.service<engine::AdService>())
+    ads->listen([this](engine::AdId, const engine::AdEventArgs& args) {
+      frame_.sent.push_back(args.event);
+    });
 }
 
 void RunRecorder::stop_hearing() {
   if (!engine_) return;
   engine_->input().listen(nullptr);
   if (auto* front = engine_->service<engine::FrontEnd>()) front->listen(nullptr);
+  if (auto* ads = engine_->service<engine::AdService>()) ads->listen(nullptr);
   engine_ = nullptr;
 }
 

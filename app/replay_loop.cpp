@@ -8,12 +8,24 @@
 #include "app/frame_times.h"
 #include "app/headless_loop.h"
 #include "app/script_player.h"
+#include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 #include "engine/input/front_end.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/ui/pause.h"
 
 namespace app {
+namespace {
+
+std::string ad_events_text(const std::vector<engine::AdEvent>& events) {
+  if (events.empty()) return "nothing";
+  std::string out;
+  for (const engine::AdEvent e : events)
+    out += (out.empty() ? "'" : ", '") + std::string(engine::ad_event_word(e)) + "'";
+  return out;
+}
+
+}  // namespace
 
 int run_replay(engine::Engine& engine, const Recording& recording, std::ostream& err,
                Autopilot* autopilot, std::ostream* frame_times) {
@@ -30,6 +42,18 @@ int run_replay(engine::Engine& engine, const Recording& recording, std::ostream&
     parted = true;
     print_error(err, "the replay parts from the recording at frame " + std::to_string(frame + 1) +
                          ": " + how);
+  };
+  // What the advertising service hands out, to be held against what it handed out in the run.
+  std::vector<engine::AdEvent> sent;
+  auto* ads = engine.service<engine::AdService>();
+  if (ads)
+    ads->listen(
+        [&sent](engine::AdId, const engine::AdEventArgs& args) { sent.push_back(args.event); });
+  const auto check_sent = [&](std::size_t frame, const RecordedFrame& f) {
+    if (sent != f.sent)
+      part(frame, "the advertising service sent " + ad_events_text(sent) +
+                      " where the run's sent " + ad_events_text(f.sent));
+    sent.clear();
   };
   const std::size_t total = recording.frames.size();
   for (std::size_t i = 0; i < total && !platform::stop_signal; ++i) {
@@ -48,17 +72,20 @@ int run_replay(engine::Engine& engine, const Recording& recording, std::ostream&
     front->frame_passed(passed);
     if (front->paused()) {
       if (f.screen) part(i, "the recorded frame stepped, and here the run stands paused");
+      check_sent(i, f);
       continue;
     }
     if (f.screen) engine.set_screen_size(*f.screen);
     if (autopilot) autopilot->feed(engine, f.dt);
     if (!frame_times) {
       engine.step(f.dt);
-      continue;
+    } else {
+      const double micros = timed_step(engine, f.dt);
+      write_frame_time(*frame_times, frame_time(engine, micros));
     }
-    const double micros = timed_step(engine, f.dt);
-    write_frame_time(*frame_times, frame_time(engine, micros));
+    check_sent(i, f);
   }
+  if (ads) ads->listen(nullptr);
   engine.provide<engine::PauseRequest>(nullptr);
   if (front == &own_front_end) engine.provide<engine::FrontEnd>(nullptr);
   return engine.scenes().quit_requested().value_or(0);

@@ -83,6 +83,7 @@ TEST_F(RecordReplayTest, AReplayEndsWithTheRecordedRunsLogAndDump) {
         "5.5 focus lost\n"
         "6.0 tap\n"
         "6.5 click nosuchbutton\n");
+  write("revive.txt", "60 click UserChoseToWatchAd\n");
   write("menus.txt", "0.5 click play\n1.0 click playgame\n2.0 mouse down\n2.1 mouse up\n");
   const struct {
     const char* name;
@@ -92,6 +93,8 @@ TEST_F(RecordReplayTest, AReplayEndsWithTheRecordedRunsLogAndDump) {
        "--scene 2 --seconds 8 --seed 7 --script " + at("play.txt")},
       {"the autopilot on a phone's screen", "--scene 2 --seconds 20 --autopilot --screen 720x1280"},
       {"through the menus into a run", "--scene 0 --seconds 4 --script " + at("menus.txt")},
+      {"a death and the local stand-in's advertisement",
+       "--scene 2 --seconds 70 --script " + at("revive.txt")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,6 +180,22 @@ TEST_F(RecordReplayTest, AFileCutShortReplaysToItsLastWholeFrame) {
   }
 }
 
+// The recording keeps what the advertising service handed out in each frame; a replay whose
+// service sends otherwise has gone its own way, and says where.
+TEST_F(RecordReplayTest, AReplayThatPartsFromTheRunSaysWhere) {
+  write("ad.txt", "0.5 ad loaded\n");
+  record_and_replay("--scene 2 --seconds 1 --script " + at("ad.txt"));
+  std::string text = read("rec.txt");
+  const std::size_t sent = text.find("sent loaded\n");
+  ASSERT_NE(sent, std::string::npos);
+  write("other.txt", text.erase(sent, 12));
+  const Outcome r = zombierun("--headless --replay " + at("other.txt"));
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err,
+            "zombierun: the replay parts from the recording at frame 30: the advertising service "
+            "sent 'loaded' where the run's sent nothing\n");
+}
+
 TEST_F(RecordReplayTest, AFileOfAnotherBuildSaysSoAndPlays) {
   record_and_replay("--scene 2 --seconds 2 --autopilot");
   std::string text = read("rec.txt");
@@ -226,6 +245,7 @@ TEST(RecordFile, TheHeadReadsBackAsWritten) {
   RecordedFrame f;
   f.dt = 0.0123456789f;
   f.screen = engine::Vec2{800, 600};
+  f.sent = {engine::AdEvent::Opening, engine::AdEvent::Closed};
   const RecordingParse p = parse_recording(header_text(h) + frame_text(f) + end_text(1), "rec.txt");
   ASSERT_TRUE(p.recording) << p.error;
   const RecordingHeader& back = p.recording->header;
@@ -246,6 +266,7 @@ TEST(RecordFile, TheHeadReadsBackAsWritten) {
   ASSERT_EQ(p.recording->frames.size(), 1u);
   EXPECT_EQ(p.recording->frames[0].dt, f.dt);
   EXPECT_EQ(p.recording->frames[0].screen, f.screen);
+  EXPECT_EQ(p.recording->frames[0].sent, f.sent);
   EXPECT_FALSE(p.recording->cut_short);
 }
 
