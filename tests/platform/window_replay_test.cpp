@@ -66,7 +66,7 @@ TEST(WindowReplay, AWindowRunRecordedReplaysHeadlessToTheSameLogAndDump) {
     bool wall_clock;
   } cases[] = {
       {"fixed frames", {"--scene", "2", "--seconds", "3", "--script", file("run.txt")}, false},
-      // Stopped by SIGTERM after a few seconds, which ends it as its quit does.
+      // Stopped by SIGTERM, which ends it as its quit does.
       {"the wall clock's frames", {"--scene", "2", "--script", file("run.txt")}, true},
   };
   for (const auto& c : cases) {
@@ -79,12 +79,17 @@ TEST(WindowReplay, AWindowRunRecordedReplaysHeadlessToTheSameLogAndDump) {
               0);
     for (const char* name : {"a.log", "a.json", "b.log", "b.json", "rec.txt"})
       std::filesystem::remove(file(name));
-    std::string command = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy " +
-                          (c.wall_clock ? "timeout -s TERM 8 " : "") + ZOMBIERUN_EXE +
+    std::string command = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy " + ZOMBIERUN_EXE +
                           " --data-dir " + data.path().string() + " --log " + file("a.log") +
                           " --dump " + file("a.json") + " --record " + file("rec.txt");
     for (const std::string& arg : c.args) command += " '" + arg + "'";
     command += " 2>" + file("err.txt");
+    // The wall clock's run goes on until it is stopped: once the script's last line is in the
+    // recording, and a second more.
+    if (c.wall_clock)
+      command = command + " & game=$!; for i in $(seq 1200); do grep -q reload " + file("rec.txt") +
+                " 2>/dev/null && break; sleep 0.1; done; sleep 1; kill -TERM " +
+                "$game; wait $game";
     const int status = std::system(command.c_str());
     const std::string err = read_bytes(file("err.txt"));
     if (c.wall_clock) {
