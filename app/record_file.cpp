@@ -75,7 +75,7 @@ std::pair<std::string_view, std::string_view> first_word(std::string_view line) 
 // Reads the recording line by line; `fail` keeps the first problem with its line number.
 class RecordingReader {
  public:
-  RecordingReader(std::string_view source) : source_(source) {}
+  explicit RecordingReader(std::string_view source) : source_(source) {}
 
   bool fail(int line, const std::string& what) {
     error = std::string(source_) + ":" + std::to_string(line) + ": " + what;
