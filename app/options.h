@@ -28,6 +28,10 @@ struct Options {
   std::optional<std::string> screen;
   // A JSON object of tuning name to number, overriding the game's own values (docs/cli.md).
   std::optional<std::string> tuning;
+  // Write everything needed to play the run again to this file (docs/script.md#recordings).
+  std::optional<std::string> record;
+  // Headless: play the run recorded in this file again, frame for frame.
+  std::optional<std::string> replay;
 };
 
 // The width and height "WxH" names (each a whole number from 64 to 8192), or none.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,34 @@ TEST_F(TuningRun, ABadFileIsOneLineAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "log.txt"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "progress.db"));
     EXPECT_EQ(game::tuning::get_int("tabancamk.pocket"), 24);
+  }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// A recording keeps no tuning: a tuned run is neither recorded nor replayed tuned.
+TEST(TuningFlags, ARecordingAndATuningAreRefusedTogether) {
+  struct Case {
+    std::vector<const char*> argv;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"zombierun", "--headless", "--tuning", "t.json", "--record", "r.txt"},
+       "zombierun: --tuning excludes --record (see --help)\n"},
+      {{"zombierun", "--headless", "--tuning", "t.json", "--replay", "r.txt"},
+       "zombierun: --tuning excludes --replay (see --help)\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    const ParsedOptions parsed =
+        parse_options(static_cast<int>(c.argv.size()), c.argv.data(), out, err);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.exit_code, 2);
+    EXPECT_EQ(err.str(), c.error);
   }
 }
 
