@@ -36,6 +36,9 @@
 #if ZR_HAS_WINDOW
 #include "engine/platform/window_runner.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/web_page_calls.h"
+#endif
 
 namespace app {
 namespace {
@@ -328,6 +331,9 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
       engine.set_screen_size({static_cast<float>(size->first), static_cast<float>(size->second)});
   if (game.register_scenes) game.register_scenes(engine.scenes());
   engine.load_scene(p->scene);
+#ifdef __EMSCRIPTEN__
+  const StateOfferedToPage offered(engine, game.dump_game);
+#endif
 
   const int code = run_front_end(engine, o, *p, clips, err);
   return finish_run(engine, game, *p, code, err);
