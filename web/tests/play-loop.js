@@ -124,9 +124,8 @@ async function main() {
     await fingers.move(0, 100 - i * 10, steerY);
     await page.waitForTimeout(40);
   }
-  await page.waitForTimeout(300);
-  await t.shot(page, outDir, "05-steer-and-fire");
   st = await t.state(page);
+  await t.shot(page, outDir, "05-steer-and-fire");
   const shotAt = Number(st.labels["Canvas/hgammo/mermi"]);
   const x1 = st.game.player.position[0];
   await fingers.lift(1);
