@@ -11,8 +11,8 @@ const ProgressStore = (() => {
   const FILES = "files";
   let db = null;
   let failed = false;
-  // For the page's own checks: changes asked to be kept, changes kept, and the slowest of them.
-  const figures = { asked: 0, kept: 0, slowestMs: 0 };
+  // For the page's own checks: changes asked to be kept, changes kept, and how long they took.
+  const figures = { asked: 0, kept: 0, fastestMs: Infinity, slowestMs: 0 };
 
   function open() {
     return new Promise((resolve, reject) => {
@@ -76,7 +76,9 @@ const ProgressStore = (() => {
     for (const [name, data] of files) store.put(data, name);
     t.oncomplete = () => {
       ++figures.kept;
-      figures.slowestMs = Math.max(figures.slowestMs, performance.now() - asked);
+      const took = performance.now() - asked;
+      figures.fastestMs = Math.min(figures.fastestMs, took);
+      figures.slowestMs = Math.max(figures.slowestMs, took);
     };
     t.onerror = () => report(t.error);
     // Sent to the browser now rather than when this call returns to it.

@@ -57,6 +57,7 @@ async function main() {
     await page.close();
   }
   await browser.close();
+  t.writeConsole(outDir, "autopilot-console.txt");
   if (problems.length) t.fail(problems);
   console.log("autopilot: passed");
 }

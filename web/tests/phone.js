@@ -28,10 +28,16 @@ async function phoneContext(browser, size = PHONE) {
   });
 }
 
-// Watches a page for problems; `problems` is shared by every page of a check.
+// Every console line of every page watched, for the check's output folder.
+const consoleLines = [];
+
+// Watches a page for problems; `problems` is shared by every page of a check. SDL2's sound in
+// the browser plays through a ScriptProcessorNode, which Chromium calls deprecated in a warning
+// (not an error): it still plays in every current browser, and is kept apart from the problems.
 function watch(page, problems, name) {
   page.on("console", (m) => {
     const text = m.text();
+    consoleLines.push(`${name}: ${m.type()}: ${text}`);
     if (m.type() === "error") problems.push(`${name}: console error: ${text}`);
     else if (WEBGL_COMPLAINT.test(text)) problems.push(`${name}: WebGL: ${text}`);
   });
@@ -116,6 +122,10 @@ class Fingers {
   }
 }
 
+function writeConsole(dir, name) {
+  fs.writeFileSync(path.join(dir, name), consoleLines.join("\n") + "\n");
+}
+
 async function shot(page, dir, name) {
   const file = path.join(dir, name + ".png");
   await page.screenshot({ path: file });
@@ -128,4 +138,4 @@ function fail(problems) {
 }
 
 module.exports = { PHONE, launch, phoneContext, watch, webglError, state, storeValue, until,
-                   buttonCentre, tapButton, Fingers, shot, fail, fs, path };
+                   buttonCentre, tapButton, Fingers, shot, fail, writeConsole, fs, path };

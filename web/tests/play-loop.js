@@ -200,6 +200,9 @@ async function main() {
   // --- a reload in the middle of the run ---
   await allKept(page);
   const kept1 = keyOf(await t.state(page));
+  const took = await kept(page);
+  step(`the page's ${took.kept} copies into IndexedDB took ${took.fastestMs.toFixed(1)} to ` +
+       `${took.slowestMs.toFixed(1)} ms each`);
   await page.reload();
   await page.waitForFunction(() => document.getElementById("tap").textContent.includes("dokun"));
   await tapToStart(page);
@@ -255,10 +258,12 @@ async function main() {
 }
 
 main().then(() => {
+  t.writeConsole(outDir, "play-loop-console.txt");
   if (problems.length) t.fail(problems);
   console.log("play-loop: passed");
 }).catch(async (e) => {
   console.error("play-loop: FAILED: " + e.message);
+  t.writeConsole(outDir, "play-loop-console.txt");
   if (page && !page.isClosed()) await t.shot(page, outDir, "failed").catch(() => {});
   t.fail(problems);
 });
