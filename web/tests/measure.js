@@ -1,6 +1,7 @@
 // Measures the page in headless Chromium as a phone, for docs/performance.md: how soon the start
-// menu shows, the simulation step of a seeded autopilot run (plain, and with the CPU throttled
-// 4x as on a mid-range phone), and the frames per second of a run on the screen.
+// menu shows, the frames per second of a run on the screen (at pixel ratios 3 and 1), and the
+// simulation step of a seeded autopilot run (plain, and with the CPU throttled 4x as on a
+// mid-range phone).
 //
 //   node measure.js URL OUT_DIR SEED SECONDS
 // Prints one line a figure; the frame times go to OUT_DIR.
@@ -35,8 +36,8 @@ async function autopilot(context, throttle) {
   await page.close();
 }
 
-async function startMenu(browser) {
-  const context = await t.phoneContext(browser);
+async function startMenu(browser, dpr) {
+  const context = await t.phoneContext(browser, { ...t.PHONE, deviceScaleFactor: dpr });
   const page = await context.newPage();
   t.watch(page, problems, "start");
   const opened = Date.now();
@@ -51,7 +52,8 @@ async function startMenu(browser) {
     return s && s.scene === 0 && s.frames > 1;
   }, null, { timeout: 60000, polling: 10 });
   const menu = Date.now() - tapped;
-  console.log(`measure: opening to the tap screen ready ${ready} ms; tap to the start menu drawn ${menu} ms`);
+  console.log(`measure: DPR ${dpr}: opening to the tap screen ready ${ready} ms; tap to the start ` +
+              `menu drawn ${menu} ms`);
   // Frames per second in a run, at the phone's size, while the autopilot plays.
   await t.tapButton(page, "Canvas/play");
   await t.until(page, "the main menu", (s) => s.scene === 1);
@@ -67,14 +69,15 @@ async function startMenu(browser) {
       resolve({ fps: frames / ((performance.now() - began) / 1000), buffer: [canvas.width, canvas.height] });
     }, 5000);
   }));
-  console.log(`measure: a run at 390x844 CSS px (drawing buffer ${fps.buffer.join("x")}): ` +
+  console.log(`measure: a run at 390x844 CSS px, DPR ${dpr} (drawing buffer ${fps.buffer.join("x")}): ` +
               `${fps.fps.toFixed(1)} frames per second under SwiftShader`);
   await context.close();
 }
 
 async function main() {
   const browser = await t.launch();
-  await startMenu(browser);
+  await startMenu(browser, 3);
+  await startMenu(browser, 1);
   const context = await t.phoneContext(browser);
   await autopilot(context, 1);
   await autopilot(context, 4);
