@@ -54,10 +54,11 @@ target_include_directories(zr_web_stb SYSTEM PUBLIC "${zr_web_headers}/stb")
 target_compile_options(zr_web_stb PRIVATE -w)
 
 # Desktop sources the web replaces with its own beside them (engine/platform/web_*,
-# engine/store/web_*): the window and its frame loop, ALSA's reports, and the store's writer
-# thread.
+# engine/store/web_*): the window and its frame loop, the sound's output, ALSA's reports, and
+# the store's writer thread.
 set(ZR_DESKTOP_ONLY_SOURCES
     "${CMAKE_SOURCE_DIR}/engine/platform/alsa_reports.cpp"
+    "${CMAKE_SOURCE_DIR}/engine/platform/sdl_audio_device.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/sdl_window.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/window_runner.cpp"
     "${CMAKE_SOURCE_DIR}/engine/store/store_writer.cpp")

@@ -31,15 +31,16 @@ async function phoneContext(browser, size = PHONE) {
 // Every console line of every page watched, for the check's output folder.
 const consoleLines = [];
 
-// Watches a page for problems; `problems` is shared by every page of a check. SDL2's sound in
-// the browser plays through a ScriptProcessorNode, which Chromium calls deprecated in a warning
-// (not an error): it still plays in every current browser, and is kept apart from the problems.
+// Watches a page for problems; `problems` is shared by every page of a check. Besides errors
+// and WebGL's complaints, the browser's word that something the page uses is deprecated counts
+// too (such as a ScriptProcessorNode for sound).
 function watch(page, problems, name) {
   page.on("console", (m) => {
     const text = m.text();
     consoleLines.push(`${name}: ${m.type()}: ${text}`);
     if (m.type() === "error") problems.push(`${name}: console error: ${text}`);
     else if (WEBGL_COMPLAINT.test(text)) problems.push(`${name}: WebGL: ${text}`);
+    else if (/deprecated/i.test(text)) problems.push(`${name}: deprecated: ${text}`);
   });
   page.on("pageerror", (e) => problems.push(`${name}: page error: ${e}`));
   page.on("crash", () => problems.push(`${name}: the page crashed`));

@@ -92,7 +92,14 @@ async function main() {
   await t.shot(page, outDir, "01-tap-to-start");
   await tapToStart(page);
   await t.shot(page, outDir, "02-start-menu");
-  step("tap to start: the start menu shows");
+  const sound = () => page.evaluate(() => Module.zrSound &&
+                                          { state: Module.zrSound.ctx.state, buffers: Module.zrSound.buffers });
+  const heard = await sound();
+  await page.waitForTimeout(500);
+  const heardLater = await sound();
+  expect(heard && heard.state === "running" && heardLater.buffers > heard.buffers,
+         `no sound after the tap: ${JSON.stringify(heard)}, then ${JSON.stringify(heardLater)}`);
+  step(`tap to start: the start menu shows, and the sound plays (${heardLater.buffers} buffers queued)`);
 
   // --- the shop ---
   let st = await toMainMenu(page);
@@ -174,9 +181,12 @@ async function main() {
   st = await t.state(page);
   expect(JSON.stringify(st.time) === JSON.stringify(pausedAt), "game time ran on while paused");
   await t.shot(page, outDir, "09-paused-when-hidden");
+  const pausedSound = await sound();
+  expect(pausedSound.state === "suspended", `the sound plays on under the pause: ${pausedSound.state}`);
   await page.touchscreen.tap(t.PHONE.width / 2, t.PHONE.height / 2);
   await t.until(page, "the resume", (s) => s.front_end.paused === false, 3000);
-  step("hidden with the focus kept: paused; a tap on the pause screen resumed");
+  expect((await sound()).state === "running", "the sound did not come back with the resume");
+  step("hidden with the focus kept: paused, its sound too; a tap on the pause screen resumed both");
 
   // --- a second tab is refused and writes nothing ---
   await allKept(page);
