@@ -5,16 +5,16 @@
 // nothing and writes nothing, and takes the game over once the first is closed.
 // Web Locks exist only on a secure page (https, or localhost); a page served over plain http on
 // a network asks the other tabs over a BroadcastChannel instead.
-"use strict";
+'use strict';
 
 function claimTheGame(ours, elsewhere) {
-  const name = "zombierun-game";
+  const name = 'zombierun-game';
   // A refused tab looks again now and then, so that it takes the game over once the other tab
   // has closed; a tab that is reloading asks at once and so keeps its own game.
   const lookAgainMs = 1000;
   if (navigator.locks) {
     let told = false;
-    const ask = () => navigator.locks.request(name, { ifAvailable: true }, (lock) => {
+    const ask = () => navigator.locks.request(name, {ifAvailable: true}, (lock) => {
       if (!lock) {
         if (!told) elsewhere();
         told = true;
@@ -27,16 +27,16 @@ function claimTheGame(ours, elsewhere) {
     ask();
     return;
   }
-  if (typeof BroadcastChannel === "undefined") return ours();
+  if (typeof BroadcastChannel === 'undefined') return ours();
   const channel = new BroadcastChannel(name);
   let answered = false, holding = false, told = false;
   channel.onmessage = (m) => {
-    if (m.data === "here") answered = true;
-    if (m.data === "who" && holding) channel.postMessage("here");
+    if (m.data === 'here') answered = true;
+    if (m.data === 'who' && holding) channel.postMessage('here');
   };
   const ask = () => {
     answered = false;
-    channel.postMessage("who");
+    channel.postMessage('who');
     setTimeout(() => {
       if (answered) {
         if (!told) elsewhere();
