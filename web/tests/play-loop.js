@@ -143,16 +143,19 @@ async function main() {
   step(`steered (x ${x0.toFixed(2)} -> ${x1.toFixed(2)}) while holding fire: magazine ${full} -> ${
       shotAt}`);
 
-  // --- a death: steered into a wall beside its door ---
+  // --- a death: steered to the road's edge, into a wall beside its door ---
   for (let i = 1; i <= 10; ++i) await fingers.move(0, 20 - i * 2, steerY);
-  st = await t.until(page, 'the death', (s) => s.game.player['öldümü'] === true, 40000);
+  await fingers.lift(0);
+  await fingers.press(0, 330, steerY);
+  for (let i = 1; i <= 10; ++i) await fingers.move(0, 330 - i * 30, steerY);
+  st = await t.until(page, 'the death', (s) => s.game.player['öldümü'] === true, 60000);
   await fingers.lift(0);
   await page.waitForTimeout(600);
   st = await t.state(page);
   await t.shot(page, outDir, '06-dead');
   const died = keyOf(st);
   expect(died.highscore > 0, 'no high score was kept at the death');
-  step(`died: high score ${died.highscore}`);
+  step(`died at x ${st.game.player.position[0].toFixed(2)}: high score ${died.highscore}`);
 
   // --- the stand-in ad and the revive ---
   await t.until(page, 'the revive loaded', (s) => s.game.ads.manager.button_interactable);
