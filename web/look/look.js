@@ -17,7 +17,7 @@ async function main() {
     args: [
       '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-sandbox',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run'
+      '--no-first-run', '--disable-dev-shm-usage'
     ],
   });
   const page = await browser.newPage(

@@ -18,11 +18,14 @@ const WEBGL_COMPLAINT = /WebGL|GL_INVALID|GL ERROR|GPU stall/i;
 async function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: process.env.CHROMIUM || 'chromium',
-    // WebGL 2 without a GPU, through SwiftShader; nothing reaches the network.
+    // WebGL 2 without a GPU, through SwiftShader; nothing reaches the network; shared memory in
+    // /tmp rather than /dev/shm, which a CI container keeps small; sound only after a gesture,
+    // as on a phone.
     args: [
       '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-sandbox',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--autoplay-policy=user-gesture-required', ...extraArgs
+      '--no-first-run', '--disable-dev-shm-usage', '--autoplay-policy=user-gesture-required',
+      ...extraArgs
     ],
   });
 }
