@@ -5,6 +5,7 @@
 
 #include "content/dump_flow.h"
 #include "content/dump_shop.h"
+#include "content/dump_tally.h"
 #include "content/dump_weapons.h"
 #include "content/menu_scenes.h"
 #include "content/run_scene.h"
@@ -105,6 +106,7 @@ void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
       {"pickups", roots_named(scene, {"can", "ammo", "shotgun", "uziloot"})},
   };
   dump_weapons(engine, *players.front(), out);
+  dump_tally(scene, out);
 }
 
 }  // namespace content
