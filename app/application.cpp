@@ -13,6 +13,7 @@
 #include "app/autopilot.h"
 #include "app/engine_systems.h"
 #include "app/error_line.h"
+#include "app/fair_autopilot.h"
 #include "app/frame_times.h"
 #include "app/headless_loop.h"
 #include "app/input_script.h"
@@ -52,8 +53,20 @@ struct Prepared {
   std::unique_ptr<engine::Log> log;
   engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
   std::unique_ptr<OutputFile> dump, screenshot, frame_times;
-  std::ofstream frames;  // the frame times' temporary file, written by the headless loop
+  std::ofstream frames;           // the frame times' temporary file, written by the headless loop
+  std::unique_ptr<Pilot> pilot;   // the autopilot of either kind, if one plays
+  FairAutopilot* fair = nullptr;  // `pilot` when it is the fair one, for its report
 };
+
+void make_pilot(const Options& o, Prepared& p) {
+  if (o.autopilot) p.pilot = std::make_unique<Autopilot>();
+  if (o.fair_autopilot) {
+    auto fair = std::make_unique<FairAutopilot>(
+        FairOptions{o.autopilot_shop, o.autopilot_revive, o.autopilot_runs});
+    p.fair = fair.get();
+    p.pilot = std::move(fair);
+  }
+}
 
 std::string registered_list(const std::vector<int>& indices) {
   std::string out;
@@ -169,6 +182,7 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   const fs::path store_file = store_place(o, err);
   if (store_file.empty()) return std::nullopt;
   if (!prepare_outputs(o, store_file, p, err)) return std::nullopt;
+  make_pilot(o, p);
   return p;
 }
 
@@ -213,6 +227,7 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
   }
   nlohmann::json state;
   if (p.dump) state = dump_state(engine, game.dump_game);
+  if (p.dump && p.fair) state["autopilot"] = p.fair->report();
   // Quitting leaves the scene as a scene load does: what it still had to store (a reward on its
   // way) lands now, and the dump's store says so.
   engine.discard_scene();
@@ -235,9 +250,8 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   if (o.headless) {
     ScriptPlayer script(std::move(p.script));
     const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit};
-    Autopilot autopilot;
     if (p.frame_times && !start_frame_times(p, err)) return 2;
-    return run_headless(engine, run, &script, err, o.autopilot ? &autopilot : nullptr,
+    return run_headless(engine, run, &script, err, p.pilot.get(),
                         p.frame_times ? &p.frames : nullptr);
   }
 #if ZR_HAS_WINDOW
@@ -251,11 +265,10 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   // --seconds the frames are fixed, so a scripted moment can be caught by --screenshot.
   // It reads on while paused, so a later line can resume the run.
   ScriptPlayer script(std::move(p.script));
-  Autopilot autopilot;
   window.front_end = engine.service<engine::FrontEnd>();
   window.before_frame = [&script, &err](engine::Engine& e, float dt) { script.feed(e, dt, err); };
-  if (o.autopilot)
-    window.before_step = [&autopilot](engine::Engine& e, float dt) { autopilot.feed(e, dt); };
+  if (Pilot* pilot = p.pilot.get())
+    window.before_step = [pilot](engine::Engine& e, float dt) { pilot->feed(e, dt); };
   return platform::run_window(engine, window);
 #else
   return 2;  // refused in check_front_end
