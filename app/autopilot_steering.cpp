@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"

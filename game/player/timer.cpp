@@ -11,7 +11,7 @@
 #include "engine/ui/number_text.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/run_tally.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

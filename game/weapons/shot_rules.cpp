@@ -13,8 +13,8 @@
 #include "game/enemies/zombie_lookup.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/run_tally.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace game::shot {
 

@@ -12,7 +12,7 @@
 #include "game/enemies/enemycontroller.h"
 #include "game/player/run_tally.h"
 #include "game/weapons/shot_rules.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

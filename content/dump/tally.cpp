@@ -1,4 +1,4 @@
-#include "content/dump_tally.h"
+#include "content/dump/tally.h"
 
 #include "engine/core/scene.h"
 #include "engine/log/json_float.h"
