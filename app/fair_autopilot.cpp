@@ -73,9 +73,12 @@ void FairAutopilot::feed(engine::Engine& engine, float dt) {
     dead_since_ = -1;
     busy_until_ = now + kSceneSettle;
     if (scene == 2) ++runs_started_;
+    run_began_ = now;
   }
   if (scene == 0) return start_menu(engine);
   if (scene == 1) return main_menu(engine);
+  if (options_.run_seconds && now - run_began_ + 1e-9 >= *options_.run_seconds)
+    return close(engine);
   if (fair::shown_button(engine, "ölümekrani/anamenu")) return death_screen(engine);
   dead_since_ = -1;
   engine::Entity* player = nullptr;

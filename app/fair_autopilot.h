@@ -7,6 +7,7 @@
 // brain juice by its shop rule and taps play; in the run it plays (app/fair_run.h); at a death
 // it takes the revive if it may and one is offered; once its runs are over it closes the game,
 // as a player would.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct FairOptions {
   std::string shop = "cheapest";
   bool revive = true;  // watch the advertisement for the revive when it is offered
   int runs = 1;        // runs to play before closing the game; 0 closes it after shopping
+  // A run that has lasted this long (game seconds since its scene began) is left, the game
+  // closed: a player's limit on one run.
+  std::optional<double> run_seconds;
 };
 
 // The shop rules `FairOptions::shop` takes.
@@ -71,6 +75,7 @@ class FairAutopilot : public Pilot {
   bool revive_tapped_ = false;
   double revive_tap_ = 0;
   double dead_since_ = -1;
+  double run_began_ = 0;
   bool closed_ = false;
 };
 

@@ -130,6 +130,11 @@ void define_flags(CLI::App& cli, Options& o, std::string& autopilot_mode, bool& 
       ->type_name("N")
       ->capture_default_str()
       ->check(number("a number of runs (a whole number from 0 to 100000)", 0, 100000));
+  cli.add_option("--autopilot-run-seconds", o.autopilot_run_seconds,
+                 "Fair autopilot: close the game once a run has lasted T seconds of game time")
+      ->type_name("T")
+      ->check(number("seconds of game time (a number, 0 or more)", 0.0,
+                     std::numeric_limits<double>::max()));
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG FILE (window only)")
       ->type_name("FILE")
       ->excludes(cli.get_option("--headless"));
@@ -190,12 +195,12 @@ ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out
   options.autopilot = autopilot_mode == "plain";
   options.fair_autopilot = autopilot_mode == "fair";
   options.autopilot_revive = !no_revive;
-  const bool fair_choice =
-      cli.count("--autopilot-shop") || cli.count("--autopilot-runs") || no_revive;
+  const bool fair_choice = cli.count("--autopilot-shop") || cli.count("--autopilot-runs") ||
+                           cli.count("--autopilot-run-seconds") || no_revive;
   if (fair_choice && !options.fair_autopilot) {
     print_error(err,
-                "--autopilot-shop, --autopilot-runs and --autopilot-no-revive need "
-                "--autopilot=fair (see --help)");
+                "--autopilot-shop, --autopilot-runs, --autopilot-run-seconds and "
+                "--autopilot-no-revive need --autopilot=fair (see --help)");
     return {std::nullopt, 2};
   }
   return {options, 0};

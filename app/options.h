@@ -27,6 +27,7 @@ struct Options {
   std::string autopilot_shop = "cheapest";
   bool autopilot_revive = true;
   int autopilot_runs = 1;
+  std::optional<double> autopilot_run_seconds;
   std::optional<std::string> screenshot;
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
   // The screen in pixels, "WxH": the window's size, or the headless screen's. None: 1280x720.
