@@ -123,10 +123,13 @@ void FairAutopilot::main_menu(engine::Engine& engine) {
   if (now < busy_until_) return;
   if (!pending_.empty()) {
     // The juice shown says whether the last tap bought its level.
-    if (juice_shown(engine) < juice_before_)
+    // A purchase may open what was refused before (the uzi's unlock, its levels).
+    if (juice_shown(engine) < juice_before_) {
       bought_.push_back({{"button", pending_}, {"price", pending_price_}, {"run", runs_started_}});
-    else
+      refused_.clear();
+    } else {
       refused_.push_back(pending_);
+    }
     pending_.clear();
   }
   const bool more_runs = runs_started_ < options_.runs;

@@ -76,6 +76,12 @@ def prepare_store(upgrades, tuning, folder, zombierun):
         if code != 0:
             raise RunError("buying every upgrade failed: " + err)
         os.remove(dump)
+        # What is left over would show as every run's juice.
+        r = subprocess.run(["sqlite3", os.path.join(folder, "progress.db"),
+                            "UPDATE settings SET value = 0 WHERE key = 'totalbeyinSivisi'"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if r.returncode != 0:
+            raise RunError("cannot empty the wallet of the full store: " + r.stderr.strip())
     else:
         src = upgrades
         if os.path.isdir(src):
