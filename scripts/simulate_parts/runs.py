@@ -3,6 +3,8 @@ import json
 import os
 import shutil
 import subprocess
+import threading
+import time
 
 from . import rows
 
@@ -17,6 +19,11 @@ MENU_SECONDS = 300
 ALL_THE_JUICE = 10_000_000
 
 
+# The wall time of every game process run so far, for the simulation's speed figures.
+wall_seconds = []
+_lock = threading.Lock()
+
+
 class RunError(Exception):
     pass
 
@@ -28,6 +35,7 @@ def tuning_args(tuning):
 def run_game(zombierun, args, live=None):
     """Runs zombierun with `args`; returns its exit code and stderr. `live`, a set, holds the
     process while it runs, so an interruption can stop it."""
+    started = time.monotonic()
     p = subprocess.Popen([zombierun] + args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                          text=True)
     if live is not None:
@@ -37,6 +45,8 @@ def run_game(zombierun, args, live=None):
     finally:
         if live is not None:
             live.discard(p)
+    with _lock:
+        wall_seconds.append(time.monotonic() - started)
     return p.returncode, err.strip()
 
 
