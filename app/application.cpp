@@ -61,9 +61,8 @@ struct Prepared {
 void make_pilot(const Options& o, Prepared& p) {
   if (o.autopilot) p.pilot = std::make_unique<Autopilot>();
   if (o.fair_autopilot) {
-    auto fair = std::make_unique<FairAutopilot>(
-        FairOptions{o.autopilot_shop, o.autopilot_revive, o.autopilot_runs,
-                    o.autopilot_run_seconds});
+    auto fair = std::make_unique<FairAutopilot>(FairOptions{
+        o.autopilot_shop, o.autopilot_revive, o.autopilot_runs, o.autopilot_run_seconds});
     p.fair = fair.get();
     p.pilot = std::move(fair);
   }

@@ -101,12 +101,14 @@ void define_flags(CLI::App& cli, Options& o, std::string& autopilot_mode, bool& 
                  "the frame's simulation, zombies alive, entities (docs/cli.md)")
       ->type_name("FILE")
       ->needs(cli.get_option("--headless"));
-  cli.add_flag("--autopilot{plain}", autopilot_mode,
-               "Play the run by itself: steer for the doors and around zombies, swing the axe. "
-               "--autopilot=fair plays the whole game as a fair player would (docs/cli.md)")
+  cli.add_option("--autopilot", autopilot_mode,
+                 "Play the run by itself: steer for the doors and around zombies, swing the axe. "
+                 "--autopilot=fair plays the whole game as a fair player would (docs/cli.md)")
+      ->expected(0, 1)
+      ->type_name("[=fair]")
       ->check(CLI::Validator(
           [](std::string& text) {
-            return text == "plain" || text == "fair"
+            return text.empty() || text == "fair"
                        ? std::string()
                        : "expected --autopilot or --autopilot=fair, got '" + text + "'";
           },
@@ -192,7 +194,7 @@ ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out
     print_error(err, std::string(e.what()) + " (see --help)");
     return {std::nullopt, 2};
   }
-  options.autopilot = autopilot_mode == "plain";
+  options.autopilot = cli.count("--autopilot") && autopilot_mode.empty();
   options.fair_autopilot = autopilot_mode == "fair";
   options.autopilot_revive = !no_revive;
   const bool fair_choice = cli.count("--autopilot-shop") || cli.count("--autopilot-runs") ||
