@@ -148,7 +148,7 @@ bool RunPlay::known_zombie_on_crosshair(engine::Engine& engine, const Hud& hud) 
   return s && s->kind == Kind::Zombie && s->alive && s->known(engine.time().now);
 }
 
-void RunPlay::use_weapons(engine::Engine& engine, const Hud& hud, const Vec3& p) {
+void RunPlay::use_weapons(engine::Engine& engine, const Hud& hud) {
   const double now = engine.time().now;
   if (hud.in_hand != last_in_hand_) full_magazine_ = 0;
   last_in_hand_ = hud.in_hand;
@@ -194,7 +194,6 @@ void RunPlay::use_weapons(engine::Engine& engine, const Hud& hud, const Vec3& p)
     tap(engine, hud.to_handgun->centre, kTapFinger);
     next_tap_ = now + kTapGap;
   }
-  (void)p;
 }
 
 // A wanted weapon that vanishes just ahead of the player, at its side, has been picked up.
@@ -244,7 +243,7 @@ void RunPlay::feed(engine::Engine& engine, engine::Entity& player, float dt) {
       }
     }
   }
-  use_weapons(engine, hud, p);
+  use_weapons(engine, hud);
 }
 
 }  // namespace app::fair

@@ -41,7 +41,7 @@ class RunPlay {
   steering::Road known_road(double now) const;
   float wanted(const Hud& hud, const engine::Vec3& p, double now, float x) const;
   std::optional<float> aim_x(const Hud& hud, const engine::Vec3& p, double now) const;
-  void use_weapons(engine::Engine& engine, const Hud& hud, const engine::Vec3& p);
+  void use_weapons(engine::Engine& engine, const Hud& hud);
   bool known_zombie_on_crosshair(engine::Engine& engine, const Hud& hud) const;
   void watch_pickups(const engine::Vec3& p, double now);
 
