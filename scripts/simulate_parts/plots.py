@@ -65,25 +65,38 @@ def alive(groups, out_dir, limit):
     return save(fig, out_dir, "alive.png")
 
 
-def juice(groups, out_dir):
+def juice(groups, out_dir, prices):
     fig, ax = plt.subplots(figsize=SIZE)
     names = list(groups)
     careers = [n for n in names if n.startswith("career")]
     if careers:
-        # A career: juice earned by each run in the row, averaged over the careers.
+        # A career: the juice earned so far after each run of the row, averaged over the
+        # careers, against what the dearest thing in the shop costs.
         for name in careers:
-            by_run = {}
+            totals = {}
             for r in groups[name]:
-                by_run.setdefault(int(r["career_run"]), []).append(int(r["brain_juice"]))
+                totals.setdefault(int(r["career"]), []).append(
+                    (int(r["career_run"]), int(r["brain_juice"])))
+            by_run = {}
+            for runs in totals.values():
+                total = 0
+                for k, j in sorted(runs):
+                    total += j
+                    by_run.setdefault(k, []).append(total)
             xs = sorted(by_run)
             ax.plot(xs, [statistics.mean(by_run[x]) for x in xs], marker=".", label=name)
+        if "unluckuzibutton" in prices:
+            ax.axhline(prices["unluckuzibutton"], linestyle="--", color="grey",
+                       label="the uzi's unlock")
         ax.set_xlabel("run of the career")
-        ax.set_ylabel("brain juice earned (mean)")
+        ax.set_ylabel("brain juice earned so far (mean)")
+        ax.set_ylim(bottom=0)
         ax.legend(fontsize=8)
+        ax.set_title("Brain juice over a career")
     else:
         ax.boxplot([[int(r["brain_juice"]) for r in groups[n]] for n in names], labels=names)
         ax.set_ylabel("brain juice earned")
-    ax.set_title("Brain juice per run")
+        ax.set_title("Brain juice per run")
     return save(fig, out_dir, "juice.png")
 
 
@@ -167,7 +180,7 @@ def draw_all(rows, prices, out_dir, limit):
     groups = grouped(rows)
     if not groups:
         return []
-    paths = [scores(groups, out_dir), alive(groups, out_dir, limit), juice(groups, out_dir),
+    paths = [scores(groups, out_dir), alive(groups, out_dir, limit), juice(groups, out_dir, prices),
              causes(groups, out_dir)]
     if prices:
         path, _ = afford(groups, prices, out_dir)
