@@ -25,12 +25,16 @@ class Pilot {
   // Queues this frame's input into `engine.input()`; call it just before `engine.step(dt)`,
   // with the same dt.
   virtual void feed(engine::Engine& engine, float dt) = 0;
+  // Whether a replay plays it again itself, so that a recording leaves its input out; false
+  // records its input like a player's.
+  virtual bool replayed() const = 0;
 };
 
 class Autopilot : public Pilot {
  public:
   // Without an active "Player"-tagged entity it feeds nothing.
   void feed(engine::Engine& engine, float dt) override;
+  bool replayed() const override { return true; }
 
   // The world X it steered for in the last frame it fed, if any.
   std::optional<float> target() const { return target_; }

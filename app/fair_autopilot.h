@@ -38,6 +38,8 @@ class FairAutopilot : public Pilot {
  public:
   explicit FairAutopilot(FairOptions options) : options_(std::move(options)) {}
   void feed(engine::Engine& engine, float dt) override;
+  // A recording keeps its input as a player's, and a replay plays that back.
+  bool replayed() const override { return false; }
 
   // What it did, for the dump: the upgrades bought (button and price), in order, and the runs
   // it played and revives it took.
