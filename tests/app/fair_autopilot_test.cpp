@@ -2,12 +2,19 @@
 // zombie no sooner than 0.2 s after it came into view, and its runs are counted in the tally.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/fair_autopilot.h"
 #include "app/fair_sight.h"
+#include "app_test_support.h"
 #include "content/layers.h"
 #include "content/templates/templates.h"
 #include "engine/core/camera.h"
@@ -161,6 +168,46 @@ TEST(FairAutopilotRun, CountsItsKillsByWeaponInTheTally) {
   EXPECT_EQ(t.kills[static_cast<int>(game::Hitter::Axe)], 0);
   EXPECT_LE(t.critical_hits, t.head_shots);
   EXPECT_EQ(t.brain_juice, 10 * t.critical_hits);
+}
+
+// A recording keeps the fair autopilot's input as a player's: the replay, without it, ends with
+// the same log and the same dump but for the autopilot's own section.
+TEST(FairAutopilotRecording, ReplaysToTheRecordedRunsLogAndDump) {
+  testing::ScratchDir dir;
+  const auto at = [&dir](const std::string& name) { return "'" + (dir / name).string() + "'"; };
+  const auto zombierun = [&](const std::string& args) {
+    const int status = std::system(
+        ("'" ZOMBIERUN_EXE "' --headless " + args + " >/dev/null 2>" + at("err.txt")).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(zombierun("--scene 1 --seconds 0.1 --data-dir " + at("data")), 0);
+  const struct {
+    const char* what;
+    std::string run;
+  } cases[] = {
+      {"through the menus into the run", "--scene 0 --seconds 8"},
+      // This seed's run dies, takes the revive, dies again and closes the game.
+      {"a death, the revive and the end", "--scene 2 --seed 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(zombierun(c.run + " --autopilot=fair --data-dir " + at("data") + " --log " +
+                        at("a.log") + " --dump " + at("a.json") + " --record " + at("rec.txt")),
+              0);
+    ASSERT_EQ(zombierun("--replay " + at("rec.txt") + " --log " + at("b.log") + " --dump " +
+                        at("b.json")),
+              0)
+        << testing::read_bytes(dir / "err.txt");
+    EXPECT_TRUE(testing::read_bytes(dir / "a.log") == testing::read_bytes(dir / "b.log"));
+    nlohmann::json recorded = nlohmann::json::parse(testing::read_bytes(dir / "a.json"));
+    const nlohmann::json replayed = nlohmann::json::parse(testing::read_bytes(dir / "b.json"));
+    ASSERT_TRUE(recorded.contains("autopilot"));
+    recorded.erase("autopilot");
+    EXPECT_EQ(recorded, replayed);
+  }
+  const nlohmann::json last = nlohmann::json::parse(testing::read_bytes(dir / "a.json"));
+  EXPECT_EQ(last["game"]["run"]["revives"], 1);
+  EXPECT_EQ(last["game"]["run"]["dead"], true);
 }
 
 }  // namespace
