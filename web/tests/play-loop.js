@@ -126,11 +126,12 @@ async function main() {
   const fingers = await t.Fingers.on(page);
   const fire = await t.buttonCentre(page, st, 'Canvas/tabanca/sıkma');
   const steerY = t.PHONE.height * 0.45;
-  await fingers.press(0, 120, steerY);
-  await fingers.move(0, 100, steerY);
+  // Far enough to take the runner to the road's edge, beside the first wall's door.
+  await fingers.press(0, 190, steerY);
+  await fingers.move(0, 170, steerY);
   await fingers.press(1, fire.x, fire.y);  // the second finger holds fire
   for (let i = 1; i <= 8; ++i) {
-    await fingers.move(0, 100 - i * 10, steerY);
+    await fingers.move(0, 170 - i * 20, steerY);
     await page.waitForTimeout(40);
   }
   st = await t.state(page);
@@ -143,12 +144,13 @@ async function main() {
   step(`steered (x ${x0.toFixed(2)} -> ${x1.toFixed(2)}) while holding fire: magazine ${full} -> ${
       shotAt}`);
 
-  // --- a death: steered to the road's edge, into a wall beside its door ---
-  for (let i = 1; i <= 10; ++i) await fingers.move(0, 20 - i * 2, steerY);
+  // --- a death: at the road's edge, into a wall beside its door ---
+  // A second swipe makes sure of the edge; a page too slow to reach it before the first wall
+  // meets the second, about 50 s in.
   await fingers.lift(0);
   await fingers.press(0, 330, steerY);
   for (let i = 1; i <= 10; ++i) await fingers.move(0, 330 - i * 30, steerY);
-  st = await t.until(page, 'the death', (s) => s.game.player['öldümü'] === true, 60000);
+  st = await t.until(page, 'the death', (s) => s.game.player['öldümü'] === true, 90000);
   await fingers.lift(0);
   await page.waitForTimeout(600);
   st = await t.state(page);
