@@ -43,6 +43,9 @@
 #if ZR_HAS_WINDOW
 #include "engine/platform/window_runner.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/web_page_calls.h"
+#endif
 
 namespace app {
 namespace {
@@ -454,6 +457,9 @@ int run_zombierun(const Options& given, const Game& game, std::ostream& err) {
     p->recorder->start(engine, header);
   }
   engine.load_scene(p->scene);
+#ifdef __EMSCRIPTEN__
+  const StateOfferedToPage offered(engine, game.dump_game);
+#endif
 
   const int code = run_front_end(engine, o, *p, clips, err);
   // A window's sound leaves with it, and its dump has none: so has its replay's.
