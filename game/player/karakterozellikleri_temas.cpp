@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 #include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/silahlar.h"
@@ -44,11 +45,12 @@ void disable_others_colliders(engine::Collider& other) {
 // by one branch keeps its tag for the later tests until the end of the frame.
 void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   engine::Entity& e = other.entity();
+  if (RunTally* t = get<RunTally>()) t->count_pickup(e.tag);
   if (e.tag == "mapamk") mapamk(e);
   if (e.tag == "Plane") onGtound = true;
   if (e.tag == "sagel") {
     log("Damage");
-    damage(tuning::get("player.sagel_damage"));
+    damage(tuning::get("player.sagel_damage"), Harm::ZombieBite);
   }
   // The first shotgun gives the weapon and, through the next test, its first shells too.
   if (e.tag == "shotgun" && !pompalivarmi) {
@@ -71,6 +73,7 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   }
   if (e.tag == "kapi") {
     kapiyanindami = true;
+    if (RunTally* t = get<RunTally>()) ++t->doors;
     log("kapinınyanındasın");
     sgs->play_one_shot(metaldoorsound);
     e.get<engine::AnimController>()->set_trigger("kapiyıac");
@@ -113,7 +116,7 @@ void karakterözellikleri::on_contact_enter(engine::Collider& other) {
     anim->set_bool("duvaracarpma", true);
     damagescreeneneable();
     hide_weapons();
-    damage(tuning::get("player.wall_damage"));
+    damage(tuning::get("player.wall_damage"), Harm::Wall);
   }
 }
 
@@ -125,13 +128,18 @@ void karakterözellikleri::on_contact_exit(engine::Collider& other) {
   if (other.entity().tag == "engel") rgb->set_axis_locks(kStoppedByObstacle);
 }
 
-void karakterözellikleri::damage(float amount) {
+void karakterözellikleri::damage(float amount, Harm harm) {
+  const bool was_alive = !öldümü;
   currenthp = currenthp - amount;
   anim->set_trigger("carpma");
   damagescreeneneable();
   invoke(&karakterözellikleri::damagescreendisable, tuning::get("player.damage_screen_seconds"));
   if (currenthp <= 0) {
     currenthp = 0;
+    if (RunTally* t = get<RunTally>(); t && was_alive) {
+      ++t->deaths;
+      t->cause = harm;
+    }
     öldümü = true;
     invoke(&karakterözellikleri::ölümekraniaktifet, tuning::get("player.death_screen_delay"));
     rgb->set_axis_locks(kFrozen);
@@ -151,6 +159,7 @@ void karakterözellikleri::videoizlendi() {
   coltrigger();
   rgb->set_axis_locks(kRunning);
   currenthp = tuning::get("player.revive_health");
+  if (RunTally* t = get<RunTally>(); t && öldümü) ++t->revives;
   // Alive first: the switch below is refused to a dead player.
   öldümü = false;
   // The handgun back in hand with its own crosshair, ammunition and buttons: showing the model

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 #include "game/tuning/tuning.h"
 #include "menu/shop/progress/progress_keys.h"
 
@@ -41,6 +42,10 @@ void timer::update() {
   } else {
     fsüre = engine::saturating_floor(süre * tuning::get("timer.score_per_second"));
     süretext->text = engine::int_text(fsüre);
+    if (RunTally* t = get<RunTally>()) {
+      t->seconds_alive = süre;
+      t->score = fsüre;
+    }
   }
   runspeed();
 }
