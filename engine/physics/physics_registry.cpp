@@ -32,7 +32,7 @@ PhysicsWorld::Impl::~Impl() {
   for (auto& b : bodies)
     if (b->in_world) world.removeRigidBody(b->sim.get());
   for (auto& c : colliders)
-    if (c->in_world) world.removeCollisionObject(&c->object);
+    if (c->in_world && !c->parked) world.removeCollisionObject(&c->object);
 }
 
 ColliderRec* PhysicsWorld::Impl::add_collider(Collider& c) {
@@ -171,7 +171,8 @@ void PhysicsWorld::Impl::layer_changed(const Entity& e) {
 
 void PhysicsWorld::Impl::refilter_all() {
   for (auto& c : colliders) {
-    if (!c->in_world) continue;
+    // A parked collider has no pairs; it meets others under the matrix of the day when it is back.
+    if (!c->in_world || c->parked) continue;
     c->refilter = true;
     mark(*c);
   }
