@@ -3,7 +3,6 @@
 // back in as they were the moment anything comes near them (a moving collider, a body's step,
 // a ray or a sphere query). Nothing can tell the difference: a parked collider has no pairs and
 // no touches, and it is back before anything could touch it.
-#include "engine/core/entity.h"
 #include "engine/physics/physics_world_impl.h"
 
 namespace engine {

@@ -31,25 +31,6 @@ bool nearly_same(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
-void physics_detail::RunnerWorld::add_collider_object(btCollisionObject& object) {
-  object.setWorldArrayIndex(m_collisionObjects.size());
-  m_collisionObjects.push_back(&object);
-  btVector3 lo, hi;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
-  btVector3 room(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  if (object.isKinematicObject()) {
-    // A moving collider's entry gets the room its first move would give it (the broadphase's
-    // margin and its look ahead, half the box, in every direction, the way of the move being
-    // unknown yet), so that it does not leave its entry and find its pairs again at once.
-    const auto& dbvt = static_cast<const btDbvtBroadphase&>(*getBroadphase());
-    room += (hi - lo) * (btScalar(0.5) * dbvt.m_prediction) +
-            btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin);
-  }
-  object.setBroadphaseHandle(getBroadphase()->createProxy(
-      lo - room, hi + room, object.getCollisionShape()->getShapeType(), &object,
-      btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter, m_dispatcher1));
-}
-
 void PhysicsWorld::Impl::sync() {
   if (scene.take_parent_changes()) trees_changed();
   if (layers.version() != layers_version) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/entity.h"
 #include "engine/physics/pair_rules.h"
 #include "engine/physics/physics_records.h"
 #include "engine/physics/physics_world.h"
