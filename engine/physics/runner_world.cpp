@@ -65,11 +65,11 @@ void RunnerWorld::add_collider_object(btCollisionObject& object) {
     object.setBroadphaseHandle(resting_proxy(bp, object, lo - room, hi + room));
     return;
   }
-  // A moving collider's entry gets the room its first move would give it (the broadphase's
-  // margin and its look ahead, half the box, in every direction, the way of the move being
-  // unknown yet), so that it does not leave its entry and find its pairs again at once.
-  room += (hi - lo) * (btScalar(0.5) * bp.m_prediction) +
-          btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin);
+  // A moving collider's entry gets room for its first moves (the broadphase's margin and half
+  // the box, in every direction, the way of the move being unknown yet), so that it does not
+  // leave its entry and find its pairs again at once. More room all round would keep more
+  // leaves along every ray until the collider first leaves it.
+  room += (hi - lo) * btScalar(0.5) + btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin);
   object.setBroadphaseHandle(bp.createProxy(
       lo - room, hi + room, object.getCollisionShape()->getShapeType(), &object,
       btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter, m_dispatcher1));
