@@ -58,6 +58,7 @@ constexpr std::string_view kAppFolder = "zombierun";
 // Everything checked before the run, so that a bad input stops it with nothing written.
 struct Prepared {
   int scene = 0;
+  std::optional<nlohmann::json> tuning;  // with --tuning: the file and the values it set
   std::vector<ScriptEvent> script;
   std::unique_ptr<engine::Log> log;
   engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
@@ -183,6 +184,31 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
   return true;
 }
 
+// Reads the tuning file and sets its values, or says in one line why not and sets none.
+bool tune(const std::string& path, const Game& game, Prepared& p, std::ostream& err) {
+  const std::string what = "--tuning " + path + ": ";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    print_error(err, what + "cannot read it (" + std::strerror(errno) + ")");
+    return false;
+  }
+  const nlohmann::json values = nlohmann::json::parse(in, nullptr, false);
+  if (values.is_discarded()) {
+    print_error(err, what + "not JSON");
+    return false;
+  }
+  if (!game.tune) {
+    print_error(err, what + "this build has no tuning");
+    return false;
+  }
+  if (const std::string problem = game.tune(values); !problem.empty()) {
+    print_error(err, what + problem);
+    return false;
+  }
+  p.tuning = nlohmann::json{{"file", path}, {"values", game.tuned ? game.tuned() : values}};
+  return true;
+}
+
 std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream& err) {
   Prepared p;
   if (o.script) {
@@ -200,7 +226,11 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   // A replay keeps its store in memory: it needs no place for one.
   const fs::path store_file = o.replay ? fs::path() : store_place(o, err);
   if (!o.replay && store_file.empty()) return std::nullopt;
-  if (!prepare_outputs(o, store_file, p, err)) return std::nullopt;
+  if (o.tuning && !tune(*o.tuning, game, p, err)) return std::nullopt;
+  if (!prepare_outputs(o, store_file, p, err)) {
+    if (game.untune) game.untune();
+    return std::nullopt;
+  }
   make_pilot(o, p);
   return p;
 }
@@ -246,6 +276,8 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
   }
   nlohmann::json state;
   if (p.dump) state = dump_state(engine, game.dump_game);
+  // A tuned run departs from the game's own numbers: its dump says with what.
+  if (p.dump && p.tuning) state["tuning"] = *p.tuning;
   if (p.dump && p.fair) state["autopilot"] = p.fair->report();
   // Quitting leaves the scene as a scene load does: what it still had to store (a reward on its
   // way) lands now, and the dump's store says so.
@@ -409,6 +441,14 @@ int run_zombierun(const Options& given, const Game& game, std::ostream& err) {
   std::optional<Prepared> p = prepare(o, game, err);
   if (!p) return 2;
   p->replay = std::move(replay);
+  // The tuning lasts as long as this run, even when a test runs several in one process.
+  struct Untune {
+    const Game& game;
+    bool tuned;
+    ~Untune() {
+      if (tuned && game.untune) game.untune();
+    }
+  } untune{game, p->tuning.has_value()};
   platform::catch_stop_signals();
 
   std::optional<engine::StoreLock> lock;

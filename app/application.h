@@ -23,6 +23,11 @@ struct Game {
   std::function<void(engine::SceneLoader&)> register_scenes;
   GameDumper dump_game;
   std::span<const engine::KeyKind> store_kinds = {};
+  // The game's tuning: sets the values a --tuning file names (all, or none and one line saying
+  // why), what is set now (for the dump), and back to the defaults once the run is over.
+  std::function<std::string(const nlohmann::json&)> tune = {};
+  std::function<nlohmann::json()> tuned = {};
+  std::function<void()> untune = {};
 };
 
 // Parses `argv` and runs; returns the exit code. Every bad input (flag, scene index, script,

@@ -1,6 +1,7 @@
 #include "app/autopilot.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/weapons/shot_rules.h"
-#include "game/weapons/tabancamk.h"
+#include "game/weapons/weapon_view.h"
 
 namespace app {
 namespace {
@@ -50,15 +51,9 @@ Sight look(const engine::Scene& scene) {
   return s;
 }
 
-// The handgun in the player's hand, if it is the weapon shown.
-const game::tabancamk* handgun_in_hand(const engine::Entity& player) {
-  const auto* h = player.get_in_children<game::tabancamk>();
-  return h && h->cam && h->entity().active_in_hierarchy() ? h : nullptr;
-}
-
-// Whether the handgun's shot, through the crosshair, would strike a live zombie.
-bool zombie_on_crosshair(const game::tabancamk& h) {
-  const auto hit = game::shot::cast(h, *h.cam, h.range);
+// Whether the weapon's shot, through the crosshair, would strike a live zombie.
+bool zombie_on_crosshair(const game::WeaponView& w) {
+  const auto hit = game::shot::cast(*w.weapon, *w.cam, w.range);
   return hit && game::shot::zone_of(*hit->entity) != game::shot::Zone::None &&
          game::shot::struck_zombie(*hit);
 }
@@ -85,17 +80,18 @@ void Autopilot::feed(engine::Engine& engine, float dt) {
 // stay in force; these only keep the autopilot from pressing in vain.
 void Autopilot::shoot(engine::Engine& engine, const engine::Entity& player) {
   engine::UiSystem* ui = engine.scene().system<engine::UiSystem>();
-  const game::tabancamk* h = handgun_in_hand(player);
+  const std::vector<game::WeaponView> weapons = game::weapons_of(player);
+  const game::WeaponView* h = game::in_hand(weapons);
+  if (!ui || !h || h->names != &game::kHandgunNames || !h->cam) return;
   const auto* k = player.get<game::karakterözellikleri>();
-  if (!ui || !h || (k && k->öldümü) || h->canfire) return;
+  if ((k && k->öldümü) || h->reload_blocks_fire) return;
   const float now = engine.time().game_time();
-  if (h->olanmermi >= 1) {
-    if (now > h->shottimer && zombie_on_crosshair(*h)) ui->click("tabanca/sıkma");
+  if (h->magazine >= 1) {
+    if (now > h->shottimer && zombie_on_crosshair(*h)) ui->click(h->button(h->names->fire));
     return;
   }
   // A magazine of no size (no shop values in the store) has nothing to reload.
-  if (h->maxjarjör >= 1 && h->cebimizdekimermisayısı >= 1 && now > h->reloadtimer)
-    ui->click("tabanca/reload");
+  if (h->capacity >= 1 && h->pocket >= 1 && now > h->reloadtimer) ui->click(h->button("reload"));
 }
 
 }  // namespace app

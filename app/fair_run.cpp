@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "game/weapons/shot_rules.h"
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
+#include "game/weapons/weapon_view.h"
 
 namespace app::fair {
 namespace {
@@ -127,22 +129,17 @@ float RunPlay::wanted(const Hud& hud, const Vec3& p, double now, float x) const 
 // What a crosshair over a zombie shows: the weapon's shot through the screen's centre would
 // strike a zombie the player has known for a reaction's time.
 bool RunPlay::known_zombie_on_crosshair(engine::Engine& engine, const Hud& hud) const {
-  const engine::Component* weapon = nullptr;
-  const engine::Camera* cam = nullptr;
-  std::int32_t range = 0;
+  std::optional<game::WeaponView> held;
+  const auto take = [&held](const auto& weapons) {
+    for (const auto* w : weapons)
+      if (w->entity().active_in_hierarchy()) held = game::view(*w);
+  };
   engine::Scene& scene = engine.scene();
-  if (hud.in_hand == Weapon::Handgun) {
-    for (auto* w : scene.all<game::tabancamk>())
-      if (w->entity().active_in_hierarchy()) weapon = w, cam = w->cam.get(), range = w->range;
-  } else if (hud.in_hand == Weapon::Shotgun) {
-    for (auto* w : scene.all<game::pompaliates>())
-      if (w->entity().active_in_hierarchy()) weapon = w, cam = w->cam.get(), range = w->range;
-  } else if (hud.in_hand == Weapon::Uzi) {
-    for (auto* w : scene.all<game::uzicontroller>())
-      if (w->entity().active_in_hierarchy()) weapon = w, cam = w->cam.get(), range = w->range;
-  }
-  if (!weapon || !cam) return false;
-  const auto hit = game::shot::cast(*weapon, *cam, range);
+  if (hud.in_hand == Weapon::Handgun) take(scene.all<game::tabancamk>());
+  if (hud.in_hand == Weapon::Shotgun) take(scene.all<game::pompaliates>());
+  if (hud.in_hand == Weapon::Uzi) take(scene.all<game::uzicontroller>());
+  if (!held || !held->cam) return false;
+  const auto hit = game::shot::cast(*held->weapon, *held->cam, held->range);
   if (!hit || game::shot::zone_of(*hit->entity) == game::shot::Zone::None) return false;
   const Seen* s = sight_.find(*hit->entity);
   return s && s->kind == Kind::Zombie && s->alive && s->known(engine.time().now);

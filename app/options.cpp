@@ -150,6 +150,11 @@ void define_flags(CLI::App& cli, Options& o, std::string& autopilot_mode, bool& 
                  "1280x720; 720x1280 is a phone held upright)")
       ->type_name("WxH")
       ->check(screen_check());
+  cli.add_option("--tuning", o.tuning,
+                 "Development: override named tuning values with the JSON object in FILE "
+                 "(docs/cli.md lists the names); the dump records them")
+      ->type_name("FILE")
+      ->check(not_empty("a tuning file"));
   cli.add_option("--record", o.record,
                  "Record the run to FILE: its flags, the store at the start, every input and "
                  "frame time, for --replay (docs/script.md)")
@@ -163,8 +168,10 @@ void define_flags(CLI::App& cli, Options& o, std::string& autopilot_mode, bool& 
           ->needs(cli.get_option("--headless"))
           ->excludes(cli.get_option("--record"));
   for (const char* flag : {"--scene", "--seconds", "--fps", "--seed", "--data-dir", "--script",
-                           "--autopilot", "--ad-unit", "--screen"})
+                           "--autopilot", "--ad-unit", "--screen", "--tuning"})
     replay->excludes(cli.get_option(flag));
+  // A recording keeps no tuning, so a tuned run would not replay as it was played.
+  cli.get_option("--record")->excludes(cli.get_option("--tuning"));
 }
 
 }  // namespace

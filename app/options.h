@@ -32,6 +32,8 @@ struct Options {
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
   // The screen in pixels, "WxH": the window's size, or the headless screen's. None: 1280x720.
   std::optional<std::string> screen;
+  // A JSON object of tuning name to number, overriding the game's own values (docs/cli.md).
+  std::optional<std::string> tuning;
   // Write everything needed to play the run again to this file (docs/script.md#recordings).
   std::optional<std::string> record;
   // Headless: play the run recorded in this file again, frame for frame.

@@ -20,6 +20,7 @@
 #include "game/player/timer.h"
 #include "game/world/haritspawn.h"
 #include "game/world/spawner_baba.h"
+#include "menu/flow/scene_indices.h"
 
 namespace content {
 namespace {
@@ -71,9 +72,9 @@ engine::SceneLoader::Builder settling(void (*build)(engine::Scene&)) {
 }  // namespace
 
 void register_scenes(engine::SceneLoader& scenes) {
-  scenes.register_scene(0, settling(build_start_menu_scene));
-  scenes.register_scene(1, settling(build_main_menu_scene));
-  scenes.register_scene(2, settling(build_run_scene));
+  scenes.register_scene(game::scenes::kStartMenu, settling(build_start_menu_scene));
+  scenes.register_scene(game::scenes::kMainMenu, settling(build_main_menu_scene));
+  scenes.register_scene(game::scenes::kRun, settling(build_run_scene));
 }
 
 void dump_game_state(engine::Engine& engine, nlohmann::json& out) {

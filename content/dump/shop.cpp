@@ -13,13 +13,14 @@
 #include "menu/shop/anamenushotgunupdate.h"
 #include "menu/shop/anamenuuziupdate.h"
 #include "menu/shop/level_button_look.h"
+#include "menu/shop/level_row.h"
 #include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 namespace {
 
-using Row = std::vector<engine::Ref<engine::Button>>;
+using game::shop::Row;
 
 // What the row shows: the levels bought (the leading buttons in a bought colour), the level
 // that can be bought now (0 for none), and per button, level 1 first, whether the brain juice

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/recording_audio_device.h"
 #include "engine/core/engine.h"
@@ -12,77 +13,56 @@
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
+#include "game/weapons/weapon_view.h"
 
 namespace content {
 namespace {
 
 using engine::json_float;
 
-// What a press of the fire button would need this very frame, the same for every weapon: the
-// weapon in hand, a round in the magazine, the pause after the last shot over, no reload block,
-// and a living player.
-bool would_fire(const engine::Component& weapon, std::int32_t magazine, float shottimer,
-                bool blocked, const game::karakterözellikleri& player, float now) {
-  return weapon.entity().active_in_hierarchy() && magazine >= 1 && now > shottimer && !blocked &&
-         !player.öldümü;
+// The fields every weapon has under the same name, and whether a press would fire now.
+template <class W>
+nlohmann::json shared(const W& w, const game::karakterözellikleri& p, float now) {
+  return {{"alinacakmermisayisi", w.alinacakmermisayisi},
+          {"shottimer", json_float(w.shottimer)},
+          {"reloadtimer", json_float(w.reloadtimer)},
+          {"range", w.range},
+          {"critic", json_float(w.critic)},
+          {"randvalue", json_float(w.randvalue)},
+          {"shottime", json_float(w.shottime)},
+          {"can_fire_now", game::view(w).would_fire(p, now)}};
 }
 
 nlohmann::json handgun(const game::tabancamk& w, const game::karakterözellikleri& p, float now) {
-  return {{"olanmermi", w.olanmermi},
-          {"cebimizdekimermisayısı", w.cebimizdekimermisayısı},
-          {"maxjarjör", w.maxjarjör},
-          {"canfire", w.canfire},
-          {"shottimer", json_float(w.shottimer)},
-          {"reloadtimer", json_float(w.reloadtimer)},
-          {"alinacakmermisayisi", w.alinacakmermisayisi},
-          {"range", w.range},
-          {"damage", w.damage},
-          {"critic", json_float(w.critic)},
-          {"randvalue", json_float(w.randvalue)},
-          {"reloadcooldown", json_float(w.reloadcooldown)},
-          {"shottime", json_float(w.shottime)},
-          // The handgun's canfire is the reload block.
-          {"can_fire_now", would_fire(w, w.olanmermi, w.shottimer, w.canfire, p, now)}};
+  nlohmann::json out = shared(w, p, now);
+  out.update({{"olanmermi", w.olanmermi},
+              {"cebimizdekimermisayısı", w.cebimizdekimermisayısı},
+              {"maxjarjör", w.maxjarjör},
+              {"canfire", w.canfire},
+              {"damage", w.damage},
+              {"reloadcooldown", json_float(w.reloadcooldown)}});
+  return out;
 }
 
 nlohmann::json shotgun(const game::pompaliates& w, const game::karakterözellikleri& p, float now) {
-  return {{"olanmermii", w.olanmermii},
-          {"cebimdekimermisayisi", w.cebimdekimermisayisi},
-          {"maxmermi", w.maxmermi},
-          {"alinacakmermisayisi", w.alinacakmermisayisi},
-          {"shottimer", json_float(w.shottimer)},
-          {"reloadtimer", json_float(w.reloadtimer)},
-          {"reloadtime", json_float(w.reloadtime)},
-          {"range", w.range},
-          {"critic", json_float(w.critic)},
-          {"randvalue", json_float(w.randvalue)},
-          {"shottime", json_float(w.shottime)},
-          // Its reload never blocks the fire button.
-          {"can_fire_now", would_fire(w, w.olanmermii, w.shottimer, false, p, now)}};
+  nlohmann::json out = shared(w, p, now);
+  out.update({{"olanmermii", w.olanmermii},
+              {"cebimdekimermisayisi", w.cebimdekimermisayisi},
+              {"maxmermi", w.maxmermi},
+              {"reloadtime", json_float(w.reloadtime)}});
+  return out;
 }
 
 nlohmann::json uzi(const game::uzicontroller& w, const game::karakterözellikleri& p, float now) {
-  return {{"olanmermi", w.olanmermi},
-          {"cebimdekitoplammermi", w.cebimdekitoplammermi},
-          {"maxmermisayisi", w.maxmermisayisi},
-          {"alinacakmermisayisi", w.alinacakmermisayisi},
-          {"ates", w.ates},
-          {"canfire", w.canfire},
-          {"shottimer", json_float(w.shottimer)},
-          {"reloadtimer", json_float(w.reloadtimer)},
-          {"reloadtime", json_float(w.reloadtime)},
-          {"range", w.range},
-          {"critic", json_float(w.critic)},
-          {"damage", w.damage},
-          {"randvalue", json_float(w.randvalue)},
-          {"shottime", json_float(w.shottime)},
-          // The uzi's canfire is false while its reload blocks it.
-          {"can_fire_now", would_fire(w, w.olanmermi, w.shottimer, !w.canfire, p, now)}};
-}
-
-template <class W>
-bool in_hand(const W* w) {
-  return w && w->entity().active_in_hierarchy();
+  nlohmann::json out = shared(w, p, now);
+  out.update({{"olanmermi", w.olanmermi},
+              {"cebimdekitoplammermi", w.cebimdekitoplammermi},
+              {"maxmermisayisi", w.maxmermisayisi},
+              {"ates", w.ates},
+              {"canfire", w.canfire},
+              {"damage", w.damage},
+              {"reloadtime", json_float(w.reloadtime)}});
+  return out;
 }
 
 // Every request that started a clip, own clips and one-shots alike, by clip name; null where
@@ -115,16 +95,15 @@ void dump_weapons(engine::Engine& engine, const game::karakterözellikleri& play
   // The weapons compare the 32-bit game time with their timers.
   const float now = engine.time().game_time();
   const engine::Entity& e = player.entity();
-  const auto* h = e.get_in_children<game::tabancamk>();
-  const auto* s = e.get_in_children<game::pompaliates>();
-  const auto* u = e.get_in_children<game::uzicontroller>();
-  if (h) out["tabancamk"] = handgun(*h, player, now);
-  if (s) out["pompaliates"] = shotgun(*s, player, now);
-  if (u) out["uzicontroller"] = uzi(*u, player, now);
-  out["in_hand"] = in_hand(h)   ? nlohmann::json("handgun")
-                   : in_hand(s) ? nlohmann::json("shotgun")
-                   : in_hand(u) ? nlohmann::json("uzi")
-                                : nlohmann::json(nullptr);
+  if (const auto* h = e.get_in_children<game::tabancamk>())
+    out[game::kHandgunNames.component] = handgun(*h, player, now);
+  if (const auto* s = e.get_in_children<game::pompaliates>())
+    out[game::kShotgunNames.component] = shotgun(*s, player, now);
+  if (const auto* u = e.get_in_children<game::uzicontroller>())
+    out[game::kUziNames.component] = uzi(*u, player, now);
+  const std::vector<game::WeaponView> weapons = game::weapons_of(e);
+  const game::WeaponView* held = game::in_hand(weapons);
+  out["in_hand"] = held ? nlohmann::json(held->names->entity) : nlohmann::json(nullptr);
   out["pompalivarmi"] = player.pompalivarmi;
   out["uzivarmi"] = player.uzivarmi;
   out["sounds"] = sounds(engine);

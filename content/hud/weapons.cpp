@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content::hud {
@@ -25,11 +26,8 @@ constexpr Box kSwitchBox = from(kBottomRight, {-220, -380}, {-70, -280});
 constexpr Box kAmmoBox = from(kBottomRight, {-640, -150}, {-430, -40});
 
 struct Weapon {
-  const char* crosshair;
+  const game::WeaponNames& names;
   Reticle reticle;
-  const char* ammo;
-  const char* panel;  // the always-active parent of the weapon's buttons
-  const char* fire;   // named after the operation the fire button calls
 };
 
 // The display: the latest reward on a small top row, then magazine "/" pocket. Each number
@@ -50,12 +48,12 @@ void add_ammo(engine::Scene& scene, engine::Entity& canvas, const char* name, We
 
 WeaponHud add_weapon(engine::Scene& scene, engine::Entity& canvas, const Weapon& w) {
   WeaponHud out;
-  const Crosshair c = add_crosshair(scene, canvas, w.crosshair, w.reticle);
+  const Crosshair c = add_crosshair(scene, canvas, w.names.crosshair, w.reticle);
   out.crosshair = c.entity;
   out.crosshair_anim = c.anim;
-  add_ammo(scene, canvas, w.ammo, out);
-  engine::Entity& panel = element(scene, canvas, w.panel, kFullScreen);
-  out.fire = &button(scene, panel, w.fire, kFireBox, "ATEŞ", 44, kFire);
+  add_ammo(scene, canvas, w.names.ammo, out);
+  engine::Entity& panel = element(scene, canvas, w.names.panel, kFullScreen);
+  out.fire = &button(scene, panel, w.names.fire, kFireBox, "ATEŞ", 44, kFire);
   out.reload = &button(scene, panel, "reload", kReloadBox, "DOLDUR", 26, kReload);
   return out;
 }
@@ -68,12 +66,9 @@ void show(WeaponHud& w, bool in_hand) {
 }  // namespace
 
 void add_weapon_hud(engine::Scene& scene, engine::Entity& canvas, RunHud& out) {
-  out.handgun =
-      add_weapon(scene, canvas, {"hgcrosshair", Reticle::Cross, "hgammo", "tabanca", "sıkma"});
-  out.shotgun =
-      add_weapon(scene, canvas, {"sgcrosshair", Reticle::Ring, "sgammo", "pompali", "atesetme"});
-  out.uzi = add_weapon(scene, canvas,
-                       {"uzicrosshair", Reticle::DotCross, "uziammo", "uzi", "onpointerdown"});
+  out.handgun = add_weapon(scene, canvas, {game::kHandgunNames, Reticle::Cross});
+  out.shotgun = add_weapon(scene, canvas, {game::kShotgunNames, Reticle::Ring});
+  out.uzi = add_weapon(scene, canvas, {game::kUziNames, Reticle::DotCross});
   show(out.shotgun, false);
   show(out.uzi, false);
 

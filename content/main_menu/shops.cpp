@@ -12,15 +12,16 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenushotgunupdate.h"
 #include "menu/shop/anamenuuziupdate.h"
+#include "menu/shop/level_row.h"
 #include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
-#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/wallet_label_mirror.h"
 
 namespace content::main_menu {
@@ -29,7 +30,7 @@ namespace {
 using game::anamenugelistirmebutonu;
 using game::anamenushotgunupdate;
 using game::anamenuuziupdate;
-using Row = std::vector<engine::Ref<engine::Button>>;
+using game::shop::Row;
 
 template <class Shop>
 struct RowSpec {
@@ -48,7 +49,8 @@ void add_rows(engine::Scene& scene, engine::Entity& panel, Shop& shop,
     std::vector<LevelButtonSpec> levels;
     for (std::size_t i = 0; i < spec.operations.size(); ++i)
       levels.push_back({spec.operations[i].first, engine::Binding(shop, spec.operations[i].second),
-                        static_cast<int>(i) + 1, game::keys::kUpgradePrices[stat][i]});
+                        static_cast<int>(i) + 1,
+                        game::tuning::price(stat, static_cast<int>(i) + 1)});
     shop.*spec.row = level_row(scene, panel, spec.caption, levels);
   }
 }
@@ -190,7 +192,7 @@ void add_lock(engine::Scene& scene, engine::Entity& panel, U& uzi) {
   rect.order = 1;
   hud::label(scene, kilit, "kilityazi", {{0, 0}, {1, 0}, {0, 60}, {0, 180}},
              "UZİ KİLİTLİ\nKoşuda uzi bulmak için kilidi aç", 30, kTitle);
-  const int price = game::keys::kUziUnlockPrice;
+  const int price = game::tuning::unlock_price();
   action_button(scene, kilit, "unluckuzibutton", hud::from({0.5f, 0}, {-180, 220}, {180, 340}),
                 "KİLİDİ AÇ  " + engine::int_text(price), kAction,
                 engine::Binding(uzi, &U::unluckuzibutton), 30);

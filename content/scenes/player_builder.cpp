@@ -24,6 +24,7 @@
 #include "game/player/karakterozellikleri.h"
 #include "game/player/run_tally.h"
 #include "game/player/timer.h"
+#include "game/tuning/tuning.h"
 #include "menu/flow/admobmanager.h"
 
 namespace content {
@@ -144,8 +145,9 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
   sound.volume = 0.6f;
 
   auto& k = e.add<game::karakterözellikleri>();
-  k.runspeed = 150;
-  k.maxhp = 100;
+  // The first band's speed, until the timer's first tick sets it.
+  k.runspeed = game::tuning::get("timer.speed_1");
+  k.maxhp = game::tuning::get("player.maxhp");
   k.sens = 10;
   k.touchSensivity = 1;
   k.damagescreen = hud.damage_overlay;

@@ -14,7 +14,9 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/tabancamk.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -23,15 +25,16 @@ namespace {
 using Cond = engine::AnimController::Condition;
 
 constexpr float kRecoil = 0.15f;
-constexpr float kReload = 1.3f;  // as long as the reload routines wait
 constexpr float kKnock = 0.4f;
 
 void add_animation(engine::Entity& gun, game::tabancamk& handgun) {
   auto& anim = gun.add<engine::AnimController>();
+  // The reload poses last as long as the reload routines wait.
+  const float reload = game::tuning::get("tabancamk.reload_wait");
   anim.edit_states() = {{"bekle", 1, true},
                         {"ates", kRecoil, false},
-                        {"reload", kReload, false},
-                        {"reload0", kReload, false},
+                        {"reload", reload, false},
+                        {"reload0", reload, false},
                         {"kapiyacarpti", kKnock, false}};
   auto& transitions = anim.edit_transitions();
   transitions = {
@@ -64,7 +67,7 @@ void add_knock_zone(engine::Entity& gun) {
 }  // namespace
 
 engine::Entity& add_handgun(engine::Entity& camera, const RunHud& hud) {
-  engine::Entity& gun = weapon_parts::weapon(camera, "handgun");
+  engine::Entity& gun = weapon_parts::weapon(camera, game::kHandgunNames.entity);
   gun.tag = "tabanca";
   gun.set_layer(layers::kDoorBump);
   add_knock_zone(gun);
@@ -80,8 +83,8 @@ engine::Entity& add_handgun(engine::Entity& camera, const RunHud& hud) {
   h.txt2 = hud.handgun.pocket;
   h.brainjuicereward = hud.handgun.reward;
   h.crosshairAnim = hud.handgun.crosshair_anim;
-  h.cebimizdekimermisayısı = weapon_rig::kHandgunPocket;
-  h.reloadcooldown = weapon_rig::kHandgunReloadCooldown;
+  h.cebimizdekimermisayısı = game::tuning::get_int("tabancamk.pocket");
+  h.reloadcooldown = game::tuning::get("tabancamk.reloadcooldown");
   h.bloodtemplate = blood_template(camera.scene().engine());
   if (hud.wallet) h.top = hud.wallet->entity();
   h.handgunsound = "reload";

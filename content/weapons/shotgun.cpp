@@ -11,7 +11,9 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -34,7 +36,7 @@ void add_animation(engine::Entity& gun) {
 }  // namespace
 
 engine::Entity& add_shotgun(engine::Entity& camera, const RunHud& hud) {
-  engine::Entity& gun = weapon_parts::weapon(camera, "shotgun");
+  engine::Entity& gun = weapon_parts::weapon(camera, game::kShotgunNames.entity);
   auto& sound = gun.add<engine::AudioSource>();
   sound.clip = "shotgun";
 
@@ -47,8 +49,8 @@ engine::Entity& add_shotgun(engine::Entity& camera, const RunHud& hud) {
   s.mermi = hud.shotgun.magazine;
   s.toplammermi = hud.shotgun.pocket;
   s.brainjuicereward = hud.shotgun.reward;
-  s.cebimdekimermisayisi = weapon_rig::kShotgunPocket;
-  s.reloadtime = weapon_rig::kShotgunReloadTime;
+  s.cebimdekimermisayisi = game::tuning::get_int("pompaliates.pocket");
+  s.reloadtime = game::tuning::get("pompaliates.reloadtime");
   s.bloodtemplate = blood_template(camera.scene().engine());
   if (hud.wallet) s.top = hud.wallet->entity();
 

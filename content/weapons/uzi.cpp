@@ -11,7 +11,9 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/uzicontroller.h"
+#include "game/weapons/weapon_view.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -20,11 +22,12 @@ namespace {
 using Cond = engine::AnimController::Condition;
 
 constexpr float kKick = 0.09f;
-constexpr float kReload = 2.18f;  // as long as the reload routine waits
 
 void add_animation(engine::Entity& gun, engine::AudioSource& reload_click) {
   auto& anim = gun.add<engine::AnimController>();
-  anim.edit_states() = {{"bekle", 1, true}, {"ates", kKick, false}, {"reload", kReload, false}};
+  // The reload pose lasts as long as the reload routine waits.
+  const float reload = game::tuning::get("uzicontroller.reload_wait");
+  anim.edit_states() = {{"bekle", 1, true}, {"ates", kKick, false}, {"reload", reload, false}};
   // Each shot sets "uzishot" then "uzispray": the first starts the kick, the second restarts
   // it a frame later, so neither is left pending.
   anim.edit_transitions() = {
@@ -43,16 +46,16 @@ void add_animation(engine::Entity& gun, engine::AudioSource& reload_click) {
 }  // namespace
 
 engine::Entity& add_uzi(engine::Entity& camera, const RunHud& hud) {
-  engine::Entity& gun = weapon_parts::weapon(camera, "uzi");
+  engine::Entity& gun = weapon_parts::weapon(camera, game::kUziNames.entity);
   auto& voice = gun.add<engine::AudioSource>();
 
   auto& u = gun.add<game::uzicontroller>();
   u.cam = camera.get<engine::Camera>();
   u.audios = voice;
   u.shot = "uzi";
-  u.shottime = weapon_rig::kUziShotTime;
-  u.reloadtime = weapon_rig::kUziReloadTime;
-  u.cebimdekitoplammermi = weapon_rig::kUziPocket;
+  u.shottime = game::tuning::get("uzicontroller.shottime");
+  u.reloadtime = game::tuning::get("uzicontroller.reloadtime");
+  u.cebimdekitoplammermi = game::tuning::get_int("uzicontroller.pocket");
   u.effect = weapon_parts::muzzle_flash(gun, "uzi");
   u.olanmermitext = hud.uzi.magazine;
   u.maxmermitext = hud.uzi.pocket;

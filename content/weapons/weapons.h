@@ -19,20 +19,14 @@ struct Weapons {
 namespace weapon_rig {
 // Where a weapon is gripped, camera-local: lower right of the view, clear of the near plane.
 constexpr float kGripX = 0.16f, kGripY = -0.14f, kGripZ = 0.45f;
-// Starting pockets: the handgun a few magazines, the shotgun only what pick-ups bring (10
-// each), the uzi three of its magazines.
-constexpr int kHandgunPocket = 24;
-constexpr int kShotgunPocket = 0;
-constexpr int kUziPocket = 75;
-// Reload pauses, each longer than the reload it guards, so two reloads never overlap.
-constexpr float kHandgunReloadCooldown = 1.4f;
-constexpr float kShotgunReloadTime = 2.4f;
-constexpr float kUziReloadTime = 2.3f;
-// The uzi's automatic fire: ten shots a second. A shot is due on the first frame after the
-// pause has passed, so the pause sits just under 0.1 s: then every 3rd frame at 30 fps, 5th at
-// 50, 6th at 60 and 12th at 120 fires, ten a second each. A pause of exactly 0.1 s ends on a
-// frame's edge and fires a frame later, 7.7 to 9.3 shots a second.
-constexpr float kUziShotTime = 0.095f;
+// The starting pockets, the reload pauses and the uzi's shot pause are the tuning's
+// ("tabancamk.pocket", "pompaliates.reloadtime", "uzicontroller.shottime" and the like). The
+// starting pockets: the handgun a few magazines, the shotgun only what pick-ups bring (10 each),
+// the uzi three of its magazines. Each reload pause is longer than the reload it guards, so two
+// reloads never overlap. The uzi's automatic fire is ten shots a second: a shot is due on the
+// first frame after the pause has passed, so the pause sits just under 0.1 s: then every 3rd
+// frame at 30 fps, 5th at 50, 6th at 60 and 12th at 120 fires, ten a second each. A pause of
+// exactly 0.1 s ends on a frame's edge and fires a frame later, 7.7 to 9.3 shots a second.
 }  // namespace weapon_rig
 
 // Builds the weapons under `camera` (a child of `player` with the engine::Camera), wired to

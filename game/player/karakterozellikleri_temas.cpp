@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/run_tally.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
@@ -49,7 +50,7 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   if (e.tag == "Plane") onGtound = true;
   if (e.tag == "sagel") {
     log("Damage");
-    damage(10, Harm::ZombieBite);
+    damage(tuning::get("player.sagel_damage"), Harm::ZombieBite);
   }
   // The first shotgun gives the weapon and, through the next test, its first shells too.
   if (e.tag == "shotgun" && !pompalivarmi) {
@@ -59,7 +60,7 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   }
   if (e.tag == "shotgun" && pompalivarmi) {
     auto& pocket = shottgun->get<pompaliates>()->cebimdekimermisayisi;
-    pocket = engine::saturating_add(pocket, 10);
+    pocket = engine::saturating_add(pocket, tuning::get_int("player.shotgun_pickup_shells"));
     sgs->play_one_shot(pompalialma);
     destroy(e);
   }
@@ -86,22 +87,22 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   if (e.tag == "handgunammopack") {
     log("ammoyacarptı");
     auto& pocket = ammo->get<tabancamk>()->cebimizdekimermisayısı;
-    pocket = engine::saturating_add(pocket, 15);
+    pocket = engine::saturating_add(pocket, tuning::get_int("player.ammo_pack_bullets"));
     destroy(e);
-    start_routine(lootsound(handgunammoefekt, 1.5f));
+    start_routine(lootsound(handgunammoefekt, tuning::get("player.pickup_effect_seconds")));
   }
   if (e.tag == "shotgunammopack") destroy(e);
   if (e.tag == "armorpack") {
-    currenthp = currenthp + 25;
+    currenthp = currenthp + tuning::get("player.armor_pack_health");
     destroy(e);
-    start_routine(lootsound(canefekt, 1.5f));
+    start_routine(lootsound(canefekt, tuning::get("player.pickup_effect_seconds")));
   }
   if (e.tag == "engel") {
     log("Ortaya carptı");
     rgb->set_axis_locks(kJumpingObstacle);
     anim->set_trigger("ziplama");
     sgs->stop();
-    invoke(&karakterözellikleri::kosmasesi, 1);
+    invoke(&karakterözellikleri::kosmasesi, tuning::get("player.run_sound_after_jump"));
     sgs->play_one_shot(ziplamasesi);
     disable_others_colliders(other);
   }
@@ -115,7 +116,7 @@ void karakterözellikleri::on_contact_enter(engine::Collider& other) {
     anim->set_bool("duvaracarpma", true);
     damagescreeneneable();
     hide_weapons();
-    damage(100, Harm::Wall);
+    damage(tuning::get("player.wall_damage"), Harm::Wall);
   }
 }
 
@@ -132,7 +133,7 @@ void karakterözellikleri::damage(float amount, Harm harm) {
   currenthp = currenthp - amount;
   anim->set_trigger("carpma");
   damagescreeneneable();
-  invoke(&karakterözellikleri::damagescreendisable, 1.2f);
+  invoke(&karakterözellikleri::damagescreendisable, tuning::get("player.damage_screen_seconds"));
   if (currenthp <= 0) {
     currenthp = 0;
     if (RunTally* t = get<RunTally>(); t && was_alive) {
@@ -140,7 +141,7 @@ void karakterözellikleri::damage(float amount, Harm harm) {
       t->cause = harm;
     }
     öldümü = true;
-    invoke(&karakterözellikleri::ölümekraniaktifet, 1);
+    invoke(&karakterözellikleri::ölümekraniaktifet, tuning::get("player.death_screen_delay"));
     rgb->set_axis_locks(kFrozen);
     anim->set_bool("duvaracarpma", true);
     damagescreeneneable();
@@ -157,7 +158,7 @@ void karakterözellikleri::hide_weapons() {
 void karakterözellikleri::videoizlendi() {
   coltrigger();
   rgb->set_axis_locks(kRunning);
-  currenthp = 100;
+  currenthp = tuning::get("player.revive_health");
   if (RunTally* t = get<RunTally>(); t && öldümü) ++t->revives;
   // Alive first: the switch below is refused to a dead player.
   öldümü = false;
@@ -167,8 +168,8 @@ void karakterözellikleri::videoizlendi() {
   if (auto* switching = get<silahlar>()) switching->silahdegistirme();
   ölümekrani->set_active(false);
   anim->set_bool("duvaracarpma", false);
-  invoke(&karakterözellikleri::coltriggerdisable, 3);
-  start_routine(lootsound(canlanmaefekt, 2));
+  invoke(&karakterözellikleri::coltriggerdisable, tuning::get("player.revive_shield_seconds"));
+  start_routine(lootsound(canlanmaefekt, tuning::get("player.revive_effect_seconds")));
 }
 
 void karakterözellikleri::coltrigger() {

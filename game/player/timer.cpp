@@ -11,6 +11,7 @@
 #include "engine/ui/number_text.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/run_tally.h"
+#include "game/tuning/tuning.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void timer::update() {
       scorew->text = engine::int_text(score);
     }
   } else {
-    fsüre = engine::saturating_floor(süre * 20.0f);
+    fsüre = engine::saturating_floor(süre * tuning::get("timer.score_per_second"));
     süretext->text = engine::int_text(fsüre);
     if (RunTally* t = get<RunTally>()) {
       t->seconds_alive = süre;
@@ -49,17 +50,21 @@ void timer::update() {
   runspeed();
 }
 
-// Exactly 2000 and exactly 5000 fall between bands and change nothing, as does 8000 and above.
+// Exactly the end of the first or the second band falls between bands and changes nothing, as
+// does the end of the third and above.
 void timer::runspeed() {
-  if (fsüre < 2000) {
-    karakter->runspeed = 150;
-    karakter->anim->speed = 0.9f;
-  } else if (fsüre > 2000 && fsüre < 5000) {
-    karakter->runspeed = 175;
-    karakter->anim->speed = 0.9f;
-  } else if (fsüre > 5000 && fsüre < 8000) {
-    karakter->runspeed = 200;
-    karakter->anim->speed = 1;
+  const std::int32_t end_1 = tuning::get_int("timer.band_1_end");
+  const std::int32_t end_2 = tuning::get_int("timer.band_2_end");
+  const std::int32_t end_3 = tuning::get_int("timer.band_3_end");
+  if (fsüre < end_1) {
+    karakter->runspeed = tuning::get("timer.speed_1");
+    karakter->anim->speed = tuning::get("timer.anim_speed_1");
+  } else if (fsüre > end_1 && fsüre < end_2) {
+    karakter->runspeed = tuning::get("timer.speed_2");
+    karakter->anim->speed = tuning::get("timer.anim_speed_2");
+  } else if (fsüre > end_2 && fsüre < end_3) {
+    karakter->runspeed = tuning::get("timer.speed_3");
+    karakter->anim->speed = tuning::get("timer.anim_speed_3");
   }
 }
 

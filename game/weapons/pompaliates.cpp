@@ -14,16 +14,18 @@
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/player/run_tally.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/shot_rules.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 
 namespace {
-constexpr float kReloadWait = 2.3f;
 // The shot's screen point scatters this many pixels before the centre on each axis, and one
 // fewer after it.
-constexpr int kSpread = 20;
+int spread() {
+  return tuning::get_int("pompaliates.spread");
+}
 }  // namespace
 
 // Ready from the moment the scene has it, not from its first frame in hand: a press in the
@@ -52,19 +54,19 @@ void pompaliates::show_ammo() {
 void pompaliates::atesetme() {
   // The roll and the scatter are drawn on every press, a refused one too.
   randvalue = shot::roll(*this);
-  const int dx = random().range_int(-kSpread, kSpread);
-  const int dy = random().range_int(-kSpread, kSpread);
+  const int dx = random().range_int(-spread(), spread());
+  const int dy = random().range_int(-spread(), spread());
   if (!shot::holder_alive(*this)) return;
   if (olanmermii < 1 || !(time().game_time() > shottimer)) return;
   olanmermii -= 1;
   reloadSoundd();
-  invoke(&pompaliates::reloadCLS, 0.3f);
+  invoke(&pompaliates::reloadCLS, tuning::get("pompaliates.pump_seconds"));
   shottttt->play_restart();
   effect->set_active(true);
-  invoke(&pompaliates::effectClose, 0.7f);
+  invoke(&pompaliates::effectClose, tuning::get("pompaliates.flash_seconds"));
   anim->set_trigger("sekmeanim");
   shotlightenable();
-  invoke(&pompaliates::shotlightdisable, 0.1f);
+  invoke(&pompaliates::shotlightdisable, tuning::get("pompaliates.light_seconds"));
   const auto hit = shot::cast(*this, *cam, range, {static_cast<float>(dx), static_cast<float>(dy)});
   if (!hit) return;
   const HitBy hitting(*this, Hitter::Shotgun);
@@ -73,8 +75,9 @@ void pompaliates::atesetme() {
   switch (shot::zone_of(*hit->entity)) {
     case shot::Zone::Body:
       log("cARPTI");
-      show_hit(0.3f);
-      if (auto* z = shot::struck_zombie(*hit)) z->hitreactionbody(50);
+      show_hit(tuning::get("pompaliates.hit_seconds"));
+      if (auto* z = shot::struck_zombie(*hit))
+        z->hitreactionbody(tuning::get_int("pompaliates.body_damage"));
       break;
     case shot::Zone::Head:
       if (shot::critical_head(*this, randvalue, critic)) {
@@ -82,24 +85,25 @@ void pompaliates::atesetme() {
         log("AMK");
         auto* z = shot::struck_zombie(*hit);
         if (z) z->hitreactionhead();
-        show_hit(0.5f);
-        if (z) beyinSivisimiktari(5);
+        show_hit(tuning::get("pompaliates.critical_hit_seconds"));
+        if (z) beyinSivisimiktari(tuning::get_int("pompaliates.headshot_reward"));
       } else {
         log("NORMAL VURUŞ");
-        show_hit(0.3f);
-        if (auto* z = shot::struck_zombie(*hit)) z->hitreactionbody(100);
+        show_hit(tuning::get("pompaliates.hit_seconds"));
+        if (auto* z = shot::struck_zombie(*hit))
+          z->hitreactionbody(tuning::get_int("pompaliates.head_damage"));
         enemykanefekt(*hit);
       }
       break;
     case shot::Zone::Knee:
       log("dizecarptı");
       if (auto* z = shot::struck_zombie(*hit)) z->dizevurma();
-      show_hit(0.3f);
+      show_hit(tuning::get("pompaliates.hit_seconds"));
       break;
     case shot::Zone::LeftKnee:
       log("soldizecarptı");
       if (auto* z = shot::struck_zombie(*hit)) z->soldizevurma();
-      show_hit(0.3f);
+      show_hit(tuning::get("pompaliates.hit_seconds"));
       break;
     case shot::Zone::None:
       break;
@@ -134,7 +138,7 @@ void pompaliates::reload() {
 // Moves what the shortfall is when the wait ends, not when the reload began: a shot fired
 // meanwhile is not made up unless a later press recomputed it.
 engine::Routine pompaliates::reolad() {
-  co_await engine::wait_seconds(kReloadWait);
+  co_await engine::wait_seconds(tuning::get("pompaliates.reload_wait"));
   cebimdekimermisayisi -= alinacakmermisayisi;
   olanmermii += alinacakmermisayisi;
 }

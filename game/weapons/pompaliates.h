@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/tuning/tuning.h"
 
 namespace engine {
 class AnimController;
@@ -30,7 +31,8 @@ class pompaliates : public engine::ComponentOf<pompaliates> {
   std::int32_t alinacakmermisayisi = 0;
   std::int32_t range = 35;
   float reloadtimer = 0;
-  float reloadtime = 2.3f;
+  // Unless the scene sets it: as long as a reload waits.
+  float reloadtime = tuning::get("pompaliates.reload_wait");
   float critic = 50;
   engine::Ref<engine::AudioSource> shottttt;
   engine::Ref<engine::Entity> hitmarker;
@@ -38,7 +40,7 @@ class pompaliates : public engine::ComponentOf<pompaliates> {
   engine::Ref<engine::Label> mermi;        // magazine
   engine::Ref<engine::Label> toplammermi;  // pocket
   engine::Ref<engine::Label> brainjuicereward;
-  float shottime = 0.9f;
+  float shottime = tuning::get("pompaliates.shottime");
   float shottimer = 0;
   engine::Ref<engine::Entity> top;  // carries the wallet
   float randvalue = 0;

@@ -13,6 +13,7 @@
 #include "game/enemies/zombie_lookup.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/run_tally.h"
+#include "game/tuning/tuning.h"
 #include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
@@ -20,14 +21,12 @@ namespace game::shot {
 
 namespace {
 
-constexpr float kRewardDelay = 1.4f;
-
 // The credit waits on the wallet, which lives as long as the run, so a weapon switched away or
 // hidden by a death in the meantime still pays; the wallet owes the amount until then, and pays
 // it itself if the run is left first.
 engine::Routine credit(engine::Ref<ToplanabilirIcerik> wallet, engine::Ref<engine::Label> label,
                        std::int32_t amount) {
-  co_await engine::wait_seconds(kRewardDelay);
+  co_await engine::wait_seconds(tuning::get("shot.reward_delay"));
   if (!wallet) co_return;
   wallet->credit(amount);
   if (label) label->text = engine::int_text(amount);

@@ -11,14 +11,11 @@
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/player/run_tally.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/shot_rules.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
-
-namespace {
-constexpr float kReloadWait = 1.3f;
-}  // namespace
 
 void tabancamk::on_start() {
   anim = get<engine::AnimController>();
@@ -50,12 +47,12 @@ void tabancamk::sıkma() {
   if (olanmermi < 1 || canfire || !(time().game_time() > shottimer)) return;
   olanmermi -= 1;
   effectenable();
-  invoke(&tabancamk::effectdisable, 0.7f);
+  invoke(&tabancamk::effectdisable, tuning::get("tabancamk.flash_seconds"));
   anim->set_trigger("shot");
   // Restarted, so a shot fired while the last one still rings is heard too.
   hgses->play_restart();
   lightenable();
-  invoke(&tabancamk::lightdisable, 0.1f);
+  invoke(&tabancamk::lightdisable, tuning::get("tabancamk.light_seconds"));
   crosshairAnim->set_trigger("VURAMK");
   // A shot into nothing leaves the pause alone: the next press may fire at once.
   if (const auto hit = shot::cast(*this, *cam, range)) atesetme(*hit);
@@ -75,7 +72,7 @@ void tabancamk::atesetme(const engine::RayHit& hit) {
       if (shot::critical_head(*this, randvalue, critic)) {
         if (auto* z = shot::struck_zombie(hit)) {
           z->hitreactionhead();
-          beyinsivisimiktari(10);
+          beyinsivisimiktari(tuning::get_int("tabancamk.headshot_reward"));
         }
       } else {
         enemykanefekt(hit);
@@ -140,7 +137,7 @@ engine::Routine tabancamk::Reload0(std::int32_t mermi) {
 // handgun dead.
 engine::Routine tabancamk::reload_with(const char* bool_name, std::int32_t mermi) {
   anim->set_bool(bool_name, true);
-  co_await engine::wait_seconds(kReloadWait);
+  co_await engine::wait_seconds(tuning::get("tabancamk.reload_wait"));
   olanmermi += mermi;
   cebimizdekimermisayısı -= mermi;
   reload_watch_.finished();

@@ -7,6 +7,7 @@
 #include "engine/core/binding.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/reload_watch.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class tabancamk : public engine::ComponentOf<tabancamk> {
  public:
   engine::Ref<engine::Camera> cam;
   engine::Ref<engine::AnimController> anim;  // "shot", "reload", "reload0"
-  float shottime = 0.4f;
+  float shottime = tuning::get("tabancamk.shottime");
   float shottimer = 0;  // game time before which no shot is fired
   engine::Ref<engine::Entity> handgunshotlight;
   engine::Ref<engine::Entity> effect;  // muzzle flash
@@ -31,7 +32,8 @@ class tabancamk : public engine::ComponentOf<tabancamk> {
   engine::Ref<engine::Label> txt;   // magazine
   engine::Ref<engine::Label> txt2;  // pocket
   engine::Ref<engine::Label> brainjuicereward;
-  float reloadcooldown = 1.3f;
+  // Unless the scene sets it: as long as a reload waits, so two reloads never overlap.
+  float reloadcooldown = tuning::get("tabancamk.reload_wait");
   std::int32_t cebimizdekimermisayısı = 0;  // the pocket
   std::int32_t maxjarjör = 8;
   std::int32_t olanmermi = 0;  // the magazine

@@ -12,14 +12,11 @@
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/player/run_tally.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/shot_rules.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
-
-namespace {
-constexpr float kReloadWait = 2.18f;
-}  // namespace
 
 // Ready from the moment the scene has it, not from its first frame in hand: its labels show
 // the magazine and the pocket from the first switch on. The shop's copy in the main menu has no
@@ -76,7 +73,7 @@ void uzicontroller::atesteme() {
   anim->set_trigger("uzishot");
   anim->set_trigger("uzispray");
   effectenable();
-  invoke(&uzicontroller::effectdisable, 0.9f);
+  invoke(&uzicontroller::effectdisable, tuning::get("uzicontroller.flash_seconds"));
   crosshairAnim->set_trigger("VURAMK");
   log("ates");
   if (const auto hit = shot::cast(*this, *cam, range)) {
@@ -91,7 +88,7 @@ void uzicontroller::atesteme() {
         if (shot::critical_head(*this, randvalue, critic)) {
           if (auto* z = shot::struck_zombie(*hit)) {
             z->hitreactionhead();
-            beyinSivisimiktari(5);
+            beyinSivisimiktari(tuning::get_int("uzicontroller.headshot_reward"));
           }
         } else {
           enemykanefekt(*hit);
@@ -126,7 +123,7 @@ void uzicontroller::reload() {
 // The block ends through the completion binding.
 engine::Routine uzicontroller::Reload() {
   anim->set_bool("reload", true);
-  co_await engine::wait_seconds(kReloadWait);
+  co_await engine::wait_seconds(tuning::get("uzicontroller.reload_wait"));
   olanmermi += alinacakmermisayisi;
   cebimdekitoplammermi -= alinacakmermisayisi;
   reload_watch_.finished();

@@ -7,6 +7,7 @@
 #include "engine/core/binding.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/reload_watch.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ class uzicontroller : public engine::ComponentOf<uzicontroller> {
   std::int32_t maxmermisayisi = 0;
   std::int32_t olanmermi = 0;  // the magazine
   float reloadtimer = 0;
-  float reloadtime = 2.18f;
+  // Unless the scene sets it: as long as a reload waits.
+  float reloadtime = tuning::get("uzicontroller.reload_wait");
   std::int32_t range = 0;
   float critic = 0;
   // The damage upgrade: the hit amounts scale with it, its base value giving 20, 25 and 10.

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
 #include "engine/store/settings_store.h"
+#include "game/tuning/tuning.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
@@ -18,11 +19,11 @@ void SpawnerBaBa::on_start() {
 
 void SpawnerBaBa::spawnet() {
   randvalue = random().range(0.0f, 100.0f);
-  launch(zombie, 55, 0.0f, 35.0f);
-  launch(obj, 10, 4.9f, 50.0f);
-  launch(engel, 3, 7.58f, 150.0f);
-  launch(engel1, 6, 4.37f, 30.0f);
-  launch(engel3, 6, 0.0f, 30.0f);
+  launch(zombie, tuning::get_int("spawner.zombies"), 0.0f, 35.0f);
+  launch(obj, tuning::get_int("spawner.obj"), 4.9f, 50.0f);
+  launch(engel, tuning::get_int("spawner.engel"), 7.58f, 150.0f);
+  launch(engel1, tuning::get_int("spawner.engel1"), 4.37f, 30.0f);
+  launch(engel3, tuning::get_int("spawner.engel3"), 0.0f, 30.0f);
   if (randvalue < canluck) launch(can, 1, 0.0f, 50.0f);
   if (randvalue < ammoluck) launch(ammo, 1, 0.0f, 50.0f);
   if (randvalue < shotgunluck) launch(shotgun, 1, 4.37f, 50.0f);
@@ -31,7 +32,7 @@ void SpawnerBaBa::spawnet() {
     launch(uziloot, 1, 4.38f, 50.0f);
     log("uzispawnlandı");
   }
-  launch(engel4, 7, 4.23f, 80.0f);
+  launch(engel4, tuning::get_int("spawner.engel4"), 4.23f, 80.0f);
 }
 
 void SpawnerBaBa::launch(const engine::Ref<engine::Entity>& objectToSpawn, int copies, float amount,

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/physics/layers.h"
+#include "game/tuning/tuning.h"
 
 namespace game {
 
@@ -29,8 +30,8 @@ class SpawnerBaBa : public engine::ComponentOf<SpawnerBaBa> {
   float randvalue = 0;
   float uziluck = 40;
   float shotgunluck = 40;
-  float canluck = 30;
-  float ammoluck = 60;
+  float canluck = tuning::get("spawner.canluck");
+  float ammoluck = tuning::get("spawner.ammoluck");
   // Layers whose colliders make a drawn place count as occupied.
   engine::LayerMask mask = 0;
 

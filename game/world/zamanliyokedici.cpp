@@ -1,6 +1,7 @@
 #include "game/world/zamanliyokedici.h"
 
 #include "engine/core/entity.h"
+#include "game/tuning/tuning.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void zamanlıyokedici::update() {
 }
 
 engine::Routine zamanlıyokedici::yoketme() {
-  co_await engine::wait_seconds(80.0f);
+  co_await engine::wait_seconds(tuning::get("zamanliyokedici.seconds"));
   if (engine::Entity* target = obje.get()) destroy(*target);
 }
 

@@ -10,8 +10,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/weapons/tabancamk.h"
+#include "menu/flow/scene_indices.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
-#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/shop_level.h"
 
 namespace game {
@@ -54,13 +55,10 @@ void anamenugelistirmebutonu::on_start() {
 }
 
 void anamenugelistirmebutonu::update() {
-  const std::array<const Row*, 4> rows{&rbuttons, &mbuttons, &dbuttons, &cbuttons};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::size_t stat = kRange + i;
-    const int level = shop::keep_base_and_find_level(store(), keys::kUpgradeKeys[stat],
-                                                     [&](float v) { write(stat, v); });
-    if (level > 0) show_bought(*rows[i], level, kBought.r, kBought.g, kBought.b, kBought.a);
-  }
+  const std::array<shop::UpgradeRow, 4> rows{
+      {{kRange, &rbuttons}, {kMagazine, &mbuttons}, {kDamage, &dbuttons}, {kCritical, &cbuttons}}};
+  shop::show_levels(
+      store(), rows, [&](std::size_t s, float v) { write(s, v); }, *this, kBought);
 }
 
 void anamenugelistirmebutonu::write(std::size_t stat, float value) {
@@ -73,16 +71,14 @@ void anamenugelistirmebutonu::write(std::size_t stat, float value) {
 }
 
 void anamenugelistirmebutonu::satinal(std::size_t stat, int level) {
-  const std::int32_t price = keys::kUpgradePrices[stat][level - 1];
-  // The level and the wallet reach the disk together: a paid level is never left uncharged.
-  store().write_together([&] {
-    if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
-                           [&](float v) { write(stat, v); }))
-      return;
-    if (stat == kMagazine) log(level == 1 ? "MAGAZÝNELVLUP" : "agabe");
-    shop::charge(store(), *tope, *beyinSivisi, price);
-    if (stat == kRange && level == 1) log("LEVELUP");
-  });
+  shop::buy(
+      store(), *tope, *beyinSivisi, stat, level, [&](std::size_t s, float v) { write(s, v); },
+      [&] {
+        if (stat == kMagazine) log(level == 1 ? "MAGAZÝNELVLUP" : "agabe");
+      },
+      [&] {
+        if (stat == kRange && level == 1) log("LEVELUP");
+      });
 }
 
 void anamenugelistirmebutonu::tabancarangelvl1() {
@@ -165,7 +161,7 @@ void anamenugelistirmebutonu::selectak() {
 }
 
 void anamenugelistirmebutonu::playgame() {
-  engine().scenes().load(2);
+  engine().scenes().load(scenes::kRun);
 }
 
 void anamenugelistirmebutonu::kayýtsil() {

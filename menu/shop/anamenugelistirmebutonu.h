@@ -3,10 +3,9 @@
 // chance in levels, keeps their keys at least at the base values and shows the bought levels on
 // four rows of level buttons; its row operations show the rows of the other two shops too. It
 // also picks the weapon preview, starts the run and offers the two resets of saved progress.
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "menu/shop/level_row.h"
 
 namespace engine {
 class Button;
@@ -19,7 +18,7 @@ class ToplanabilirIcerik;
 
 class anamenugelistirmebutonu : public engine::ComponentOf<anamenugelistirmebutonu> {
  public:
-  using Row = std::vector<engine::Ref<engine::Button>>;
+  using Row = shop::Row;
 
   // The six preview entities; selecting one shows it alone.
   engine::Ref<engine::Entity> tabancaa;

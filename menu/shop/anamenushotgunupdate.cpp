@@ -9,8 +9,8 @@
 #include "game/weapons/pompaliates.h"
 #include "game/world/spawner_baba.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
-#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/shop_level.h"
 
 namespace game {
@@ -34,14 +34,10 @@ void anamenushotgunupdate::on_start() {
 }
 
 void anamenushotgunupdate::update() {
-  const std::array<std::pair<std::size_t, const Row*>, 4> rows{
+  const std::array<shop::UpgradeRow, 4> rows{
       {{kRange, &rbuttons}, {kMagazine, &mbuttons}, {kCritical, &cbuttons}, {kLuck, &lbuttons}}};
-  for (const auto& [stat, row] : rows) {
-    const int level = shop::keep_base_and_find_level(store(), keys::kUpgradeKeys[stat],
-                                                     [&, s = stat](float v) { write(s, v); });
-    if (level > 0)
-      buttoncontrol->show_bought(*row, level, kBought.r, kBought.g, kBought.b, kBought.a);
-  }
+  shop::show_levels(
+      store(), rows, [&](std::size_t s, float v) { write(s, v); }, *buttoncontrol, kBought);
 }
 
 void anamenushotgunupdate::write(std::size_t stat, float value) {
@@ -56,14 +52,8 @@ void anamenushotgunupdate::write(std::size_t stat, float value) {
 }
 
 void anamenushotgunupdate::satinal(std::size_t stat, int level) {
-  const std::int32_t price = keys::kUpgradePrices[stat][level - 1];
-  // The level and the wallet reach the disk together: a paid level is never left uncharged.
-  store().write_together([&] {
-    if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
-                           [&](float v) { write(stat, v); }))
-      return;
-    shop::charge(store(), *tope, *beyinSivisitxt, price);
-  });
+  shop::buy(store(), *tope, *beyinSivisitxt, stat, level,
+            [&](std::size_t s, float v) { write(s, v); });
 }
 
 void anamenushotgunupdate::Srangeupdatelvl1() {

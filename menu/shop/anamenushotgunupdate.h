@@ -2,10 +2,9 @@
 // The main menu's shotgun shop: the shotgun's range, magazine and critical chance and the chance
 // that a map chunk places a shotgun pick-up, in levels, on four rows shown through the handgun
 // shop's row operations.
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "menu/shop/level_row.h"
 
 namespace engine {
 class Button;
@@ -19,7 +18,7 @@ class anamenugelistirmebutonu;
 
 class anamenushotgunupdate : public engine::ComponentOf<anamenushotgunupdate> {
  public:
-  using Row = std::vector<engine::Ref<engine::Button>>;
+  using Row = shop::Row;
 
   engine::Ref<engine::Label> beyinSivisitxt;           // this shop's wallet label
   Row rbuttons;                                        // "Srange", 4 buttons

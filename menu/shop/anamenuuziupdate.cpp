@@ -6,11 +6,12 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/uzicontroller.h"
 #include "game/world/spawner_baba.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
-#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/shop_level.h"
 
 namespace game {
@@ -37,17 +38,13 @@ void anamenuuziupdate::update() {
     kilit->set_active(false);
     log("UNLOCKbro");
   }
-  const std::array<std::pair<std::size_t, const Row*>, 5> rows{{{kRange, &rbuttons},
-                                                                {kMagazine, &mbuttons},
-                                                                {kDamage, &dbuttons},
-                                                                {kCritical, &cbuttons},
-                                                                {kLuck, &lbuttons}}};
-  for (const auto& [stat, row] : rows) {
-    const int level = shop::keep_base_and_find_level(store(), keys::kUpgradeKeys[stat],
-                                                     [&, s = stat](float v) { write(s, v); });
-    if (level > 0)
-      buttoncontroller->show_bought(*row, level, kBought.r, kBought.g, kBought.b, kBought.a);
-  }
+  const std::array<shop::UpgradeRow, 5> rows{{{kRange, &rbuttons},
+                                              {kMagazine, &mbuttons},
+                                              {kDamage, &dbuttons},
+                                              {kCritical, &cbuttons},
+                                              {kLuck, &lbuttons}}};
+  shop::show_levels(
+      store(), rows, [&](std::size_t s, float v) { write(s, v); }, *buttoncontroller, kBought);
 }
 
 void anamenuuziupdate::write(std::size_t stat, float value) {
@@ -64,22 +61,16 @@ void anamenuuziupdate::write(std::size_t stat, float value) {
 }
 
 void anamenuuziupdate::satinal(std::size_t stat, int level) {
-  const std::int32_t price = keys::kUpgradePrices[stat][level - 1];
-  // The level and the wallet reach the disk together: a paid level is never left uncharged.
-  store().write_together([&] {
-    if (!shop::store_level(store(), keys::kUpgradeKeys[stat], level, price,
-                           [&](float v) { write(stat, v); }))
-      return;
-    shop::charge(store(), *top, *beyinSivisitxt, price);
-  });
+  shop::buy(store(), *top, *beyinSivisitxt, stat, level,
+            [&](std::size_t s, float v) { write(s, v); });
 }
 
 void anamenuuziupdate::unluckuzibutton() {
-  if (store().get_int(keys::kTotalBeyinSivisi) <= keys::kUziUnlockPrice) return;
+  if (store().get_int(keys::kTotalBeyinSivisi) <= tuning::unlock_price()) return;
   store().write_together([&] {
     store().set_int(keys::kUzikilit, 1);
     log("unlock");
-    shop::charge(store(), *top, *beyinSivisitxt, keys::kUziUnlockPrice);
+    shop::charge(store(), *top, *beyinSivisitxt, tuning::unlock_price());
   });
 }
 

@@ -2,10 +2,9 @@
 // The main menu's uzi shop: the uzi unlock, and the uzi's range, magazine, damage and critical
 // chance and the chance that a map chunk places an uzi pick-up, in levels, on five rows shown
 // through the handgun shop's row operations. Once the uzi is unlocked it hides the lock.
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "menu/shop/level_row.h"
 
 namespace engine {
 class Button;
@@ -19,7 +18,7 @@ class anamenugelistirmebutonu;
 
 class anamenuuziupdate : public engine::ComponentOf<anamenuuziupdate> {
  public:
-  using Row = std::vector<engine::Ref<engine::Button>>;
+  using Row = shop::Row;
 
   engine::Ref<engine::Entity> uzi;            // carries the uzicontroller written into
   engine::Ref<engine::Entity> luck;           // carries the SpawnerBaBa written into

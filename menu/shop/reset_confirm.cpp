@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "menu/flow/scene_indices.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
 
 namespace game {
@@ -24,13 +25,13 @@ void ResetConfirm::vazgec() {
 void ResetConfirm::kayýtsil() {
   shop->kayýtsil();
   vazgec();
-  engine().scenes().load(kMainMenuScene);
+  engine().scenes().load(scenes::kMainMenu);
 }
 
 void ResetConfirm::parasil() {
   shop->parasil();
   vazgec();
-  engine().scenes().load(kMainMenuScene);
+  engine().scenes().load(scenes::kMainMenu);
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@ class anamenugelistirmebutonu;
 
 class ResetConfirm : public engine::ComponentOf<ResetConfirm> {
  public:
-  static constexpr int kMainMenuScene = 1;
-
   engine::Ref<anamenugelistirmebutonu> shop;
   engine::Ref<engine::Entity> kayitsilpencere;  // asks before the upgrades are removed
   engine::Ref<engine::Entity> parasilpencere;   // asks before the brain juice is removed

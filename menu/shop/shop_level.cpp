@@ -3,6 +3,8 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
+#include "game/tuning/tuning.h"
+#include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace game::shop {
@@ -10,8 +12,8 @@ namespace game::shop {
 namespace {
 
 bool below_level_1(const engine::SettingsStore& store, const keys::UpgradeKey& key) {
-  if (key.is_float) return store.get_float(key.key) < key.levels[0];
-  return store.get_int(key.key) < static_cast<std::int32_t>(key.levels[0]);
+  if (key.is_float) return store.get_float(key.key) < key.levels[0].value;
+  return store.get_int(key.key) < static_cast<std::int32_t>(key.levels[0].value);
 }
 
 bool holds(const engine::SettingsStore& store, const keys::UpgradeKey& key, float level_value) {
@@ -35,8 +37,8 @@ int keep_base_and_find_level(engine::SettingsStore& store, const keys::UpgradeKe
     put(store, key, key.base);
   }
   for (int k = 0; k < key.level_count; ++k) {
-    if (!holds(store, key, key.levels[k])) continue;
-    write(key.levels[k]);
+    if (!holds(store, key, key.levels[k].value)) continue;
+    write(key.levels[k].value);
     return k + 1;
   }
   return 0;
@@ -49,7 +51,7 @@ bool affordable(const engine::SettingsStore& store, std::int32_t price) {
 bool store_level(engine::SettingsStore& store, const keys::UpgradeKey& key, int level,
                  std::int32_t price, const WriteField& write) {
   if (!affordable(store, price)) return false;
-  const float value = key.levels[level - 1];
+  const float value = key.levels[level - 1].value;
   write(value);
   put(store, key, value);
   return true;
@@ -60,6 +62,28 @@ void charge(engine::SettingsStore& store, ToplanabilirIcerik& wallet, engine::La
   wallet.beyinSivisi -= price;
   store.set_int(keys::kTotalBeyinSivisi, wallet.beyinSivisi);
   label.text = engine::int_text(store.get_int(keys::kTotalBeyinSivisi));
+}
+
+void show_levels(engine::SettingsStore& store, std::span<const UpgradeRow> shop_rows,
+                 const WriteStat& write, anamenugelistirmebutonu& rows, engine::Color bought) {
+  for (const UpgradeRow& r : shop_rows) {
+    const int level = keep_base_and_find_level(store, keys::kUpgradeKeys[r.stat],
+                                               [&](float v) { write(r.stat, v); });
+    if (level > 0) rows.show_bought(*r.buttons, level, bought.r, bought.g, bought.b, bought.a);
+  }
+}
+
+void buy(engine::SettingsStore& store, ToplanabilirIcerik& wallet, engine::Label& label,
+         std::size_t stat, int level, const WriteStat& write,
+         const std::function<void()>& on_stored, const std::function<void()>& on_charged) {
+  const keys::UpgradeKey& key = keys::kUpgradeKeys[stat];
+  const std::int32_t price = tuning::price(stat, level);
+  store.write_together([&] {
+    if (!store_level(store, key, level, price, [&](float v) { write(stat, v); })) return;
+    if (on_stored) on_stored();
+    charge(store, wallet, label, price);
+    if (on_charged) on_charged();
+  });
 }
 
 }  // namespace game::shop

@@ -1,9 +1,14 @@
 #pragma once
 // The steps every shop shares for one upgrade key: keeping it at least at its base value,
-// telling the bought level by exact equality, storing a bought level and charging for it.
+// telling the bought level by exact equality, storing a bought level and charging for it; and
+// the shops' whole level display and purchase over their rows of level buttons.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
+#include "engine/math/vec.h"
+#include "menu/shop/level_row.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace engine {
@@ -14,11 +19,20 @@ class SettingsStore;
 namespace game {
 
 class ToplanabilirIcerik;
+class anamenugelistirmebutonu;
 
 namespace shop {
 
 // Writes a value of the key into the component field the shop sells it for.
 using WriteField = std::function<void(float)>;
+// Writes a value of kUpgradeKeys[stat] into the component field the shop sells it for.
+using WriteStat = std::function<void(std::size_t stat, float value)>;
+
+// One row of a shop: the upgrade it sells (its index in kUpgradeKeys) and its buttons.
+struct UpgradeRow {
+  std::size_t stat;
+  const Row* buttons;
+};
 
 // The level display's store step for `key`: below level 1 the base value is written into the
 // field and the store; then the stored value is matched, level 1 first, by exact equality (ints
@@ -41,6 +55,18 @@ bool store_level(engine::SettingsStore& store, const keys::UpgradeKey& key, int 
 // shown on `label` (the shop's own; the wallet's label is left alone).
 void charge(engine::SettingsStore& store, ToplanabilirIcerik& wallet, engine::Label& label,
             std::int32_t price);
+
+// A shop's level display, row by row: each key kept at least at its base value, its matched
+// level written into the field and shown on the row through `rows`' row operations in `bought`.
+void show_levels(engine::SettingsStore& store, std::span<const UpgradeRow> shop_rows,
+                 const WriteStat& write, anamenugelistirmebutonu& rows, engine::Color bought);
+
+// A purchase of `level` of kUpgradeKeys[`stat`] at its price: the level and the wallet reach the
+// disk together, so a paid level is never left uncharged. `on_stored` runs once the level is
+// stored, before the charge, and `on_charged` after it; a refused purchase changes nothing.
+void buy(engine::SettingsStore& store, ToplanabilirIcerik& wallet, engine::Label& label,
+         std::size_t stat, int level, const WriteStat& write,
+         const std::function<void()>& on_stored = {}, const std::function<void()>& on_charged = {});
 
 }  // namespace shop
 }  // namespace game

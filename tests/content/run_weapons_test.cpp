@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/tuning/tuning.h"
 #include "tests/content/weapons_scene.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(RunWeapons, TheHandgunComesBackReadyWhateverCutItsReload) {
     EXPECT_FALSE(anim_of(handgun).get_bool("reload"));
     EXPECT_EQ(anim_of(handgun).state(), "bekle");
     EXPECT_EQ(h().olanmermi, 7);
-    EXPECT_EQ(h().cebimizdekimermisayısı, content::weapon_rig::kHandgunPocket);
+    EXPECT_EQ(h().cebimizdekimermisayısı, game::tuning::get_int("tabancamk.pocket"));
     click("sıkma");
     EXPECT_EQ(h().olanmermi, 6);
     // And its next reload runs as any other.
@@ -113,7 +114,7 @@ TEST_F(RunWeapons, TheUziComesBackReadyWhateverCutItsReload) {
     EXPECT_FALSE(anim_of(uzi).get_bool("reload"));
     EXPECT_EQ(anim_of(uzi).state(), "bekle");
     EXPECT_EQ(u().olanmermi, left);
-    EXPECT_EQ(u().cebimdekitoplammermi, content::weapon_rig::kUziPocket);
+    EXPECT_EQ(u().cebimdekitoplammermi, game::tuning::get_int("uzicontroller.pocket"));
     ASSERT_TRUE(ui().press("onpointerdown"));
     w.step();
     EXPECT_EQ(u().olanmermi, left - 1);
@@ -157,7 +158,7 @@ TEST_F(RunWeapons, ADeadPlayersSwitchAndReloadButtonsDoNothing) {
   EXPECT_TRUE(canvas("hgammo")->active_self());
   click("sıkma");
   EXPECT_EQ(h().olanmermi, 6) << "the handgun was never blocked";
-  EXPECT_EQ(h().cebimizdekimermisayısı, content::weapon_rig::kHandgunPocket);
+  EXPECT_EQ(h().cebimizdekimermisayısı, game::tuning::get_int("tabancamk.pocket"));
 }
 
 // With the uzi in hand at the death: the uzi stays in view, and neither the handgun's switch
@@ -206,13 +207,15 @@ TEST_F(RunWeapons, AFireTapInTheFrameOfTheFirstSwitchToTheShotgunFires) {
 // The uzi's display shows its magazine and pocket from the frame it first comes to hand.
 TEST_F(RunWeapons, TheUzisLabelsAreRightBeforeItHasBeenInHand) {
   EXPECT_EQ(label("uziammo/mermi")->text, "25");
-  EXPECT_EQ(label("uziammo/cep")->text, std::to_string(content::weapon_rig::kUziPocket));
+  EXPECT_EQ(label("uziammo/cep")->text,
+            std::to_string(game::tuning::get_int("uzicontroller.pocket")));
   player->uzivarmi = true;
   ASSERT_TRUE(ui().click("shotgundegistirme"));
   w.step();
   ASSERT_TRUE(canvas("uziammo")->active_self());
   EXPECT_EQ(label("uziammo/mermi")->text, "25");
-  EXPECT_EQ(label("uziammo/cep")->text, std::to_string(content::weapon_rig::kUziPocket));
+  EXPECT_EQ(label("uziammo/cep")->text,
+            std::to_string(game::tuning::get_int("uzicontroller.pocket")));
 }
 
 // Held down, the uzi fires ten shots a second at each frame rate the game runs at.

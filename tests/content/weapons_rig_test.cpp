@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/enemies/balta.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
@@ -79,8 +80,8 @@ TEST_F(WeaponsRig, EveryFieldTheSceneSetsIsSet) {
   EXPECT_EQ(h.hgses.get(), handgun->get<engine::AudioSource>());
   EXPECT_EQ(h.hgses->clip, "handgun");
   EXPECT_FALSE(h.handgunsound.empty());
-  EXPECT_GE(h.reloadcooldown, 1.3f);
-  EXPECT_EQ(h.cebimizdekimermisayısı, content::weapon_rig::kHandgunPocket);
+  EXPECT_GE(h.reloadcooldown, game::tuning::get("tabancamk.reload_wait"));
+  EXPECT_EQ(h.cebimizdekimermisayısı, game::tuning::get_int("tabancamk.pocket"));
   EXPECT_EQ(h.reloadbitince.target(), &h);
 
   auto& s = *shotgun->get<game::pompaliates>();
@@ -98,7 +99,7 @@ TEST_F(WeaponsRig, EveryFieldTheSceneSetsIsSet) {
   EXPECT_FALSE(s.reloadSound->get<engine::AudioSource>()->clip.empty());
   EXPECT_EQ(s.bloodtemplate.get(), &blood);
   EXPECT_EQ(s.top.get(), wallet);
-  EXPECT_GE(s.reloadtime, 2.3f);
+  EXPECT_GE(s.reloadtime, game::tuning::get("pompaliates.reload_wait"));
 
   auto& u = *uzi->get<game::uzicontroller>();
   EXPECT_EQ(u.cam.get(), cam);
@@ -111,9 +112,9 @@ TEST_F(WeaponsRig, EveryFieldTheSceneSetsIsSet) {
   EXPECT_EQ(u.shot, "uzi");
   EXPECT_EQ(u.bloodtemplate.get(), &blood);
   EXPECT_EQ(u.top.get(), wallet);
-  EXPECT_GE(u.reloadtime, 2.18f);
+  EXPECT_GE(u.reloadtime, game::tuning::get("uzicontroller.reload_wait"));
   EXPECT_GT(u.shottime, 0);
-  EXPECT_EQ(u.cebimdekitoplammermi, content::weapon_rig::kUziPocket);
+  EXPECT_EQ(u.cebimdekitoplammermi, game::tuning::get_int("uzicontroller.pocket"));
   EXPECT_EQ(u.reloadbitince.target(), &u);
 
   auto& sw = *player->entity().get<game::silahlar>();
@@ -168,7 +169,7 @@ TEST_F(WeaponsRig, TheHandgunFiresAsTheFingerGoesDownAndReloadsFromItsButton) {
   EXPECT_EQ(anim->state(), "reload");
   w.run_for(1.4f);
   EXPECT_EQ(h.olanmermi, 8);
-  EXPECT_EQ(h.cebimizdekimermisayısı, content::weapon_rig::kHandgunPocket - 1);
+  EXPECT_EQ(h.cebimizdekimermisayısı, game::tuning::get_int("tabancamk.pocket") - 1);
   EXPECT_FALSE(h.canfire) << "the end of the reload frees the fire button";
   EXPECT_EQ(anim->state(), "bekle");
   click("sıkma");
@@ -242,7 +243,7 @@ TEST_F(WeaponsRig, TheUziFiresWhileItsButtonIsHeldAndReloadsFromItsButton) {
   EXPECT_EQ(uzi->get<engine::AnimController>()->state(), "reload");
   w.run_for(2.3f);
   EXPECT_EQ(u.olanmermi, 25);
-  EXPECT_EQ(u.cebimdekitoplammermi, content::weapon_rig::kUziPocket - fired);
+  EXPECT_EQ(u.cebimdekitoplammermi, game::tuning::get_int("uzicontroller.pocket") - fired);
   EXPECT_TRUE(u.canfire) << "the end of the reload lets it fire again";
 }
 

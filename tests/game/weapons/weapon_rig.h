@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/tuning/tuning.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
@@ -152,7 +153,7 @@ struct WeaponRig {
     handgun->txt = label("hg_magazine");
     handgun->txt2 = label("hg_pocket");
     handgun->brainjuicereward = label("hg_reward");
-    handgun->reloadcooldown = 1.4f;
+    handgun->reloadcooldown = game::tuning::get("tabancamk.reloadcooldown");
     handgun->cebimizdekimermisayısı = 20;
     handgun->bloodtemplate = blood;
     handgun->top = wallet->entity();
@@ -171,7 +172,7 @@ struct WeaponRig {
     shotgun->mermi = label("sg_magazine");
     shotgun->toplammermi = label("sg_pocket");
     shotgun->brainjuicereward = label("sg_reward");
-    shotgun->reloadtime = 2.4f;
+    shotgun->reloadtime = game::tuning::get("pompaliates.reloadtime");
     shotgun->bloodtemplate = blood;
     shotgun->top = wallet->entity();
   }
@@ -185,7 +186,7 @@ struct WeaponRig {
     uzi->maxmermitext = label("uzi_pocket");
     uzi->brainjuicereward = label("uzi_reward");
     uzi->shottime = 0.1f;
-    uzi->reloadtime = 2.3f;
+    uzi->reloadtime = game::tuning::get("uzicontroller.reloadtime");
     uzi->cebimdekitoplammermi = 40;
     uzi->bloodtemplate = blood;
     uzi->top = wallet->entity();

@@ -88,8 +88,8 @@ TEST(ProgressKeys, EveryKeyIsDistinctAndTheUpgradeLevelsClimbAboveTheirBase) {
     names.insert(u.key);
     ASSERT_GT(u.level_count, 0);
     // A shop tells the bought level by exact equality and writes the base while below level 1.
-    EXPECT_LT(u.base, u.levels[0]);
-    for (int i = 1; i < u.level_count; ++i) EXPECT_LT(u.levels[i - 1], u.levels[i]);
+    EXPECT_LT(u.base, u.levels[0].value);
+    for (int i = 1; i < u.level_count; ++i) EXPECT_LT(u.levels[i - 1].value, u.levels[i].value);
   }
   EXPECT_EQ(names.size(), kUpgradeKeys.size() + 4);
 }
