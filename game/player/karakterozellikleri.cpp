@@ -18,7 +18,7 @@
 #include "game/player/jump_arc.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/tabancamk.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 namespace {
