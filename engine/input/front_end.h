@@ -25,12 +25,24 @@ class FrontEnd {
     bool any() const { return paused || frame_figures || fullscreen || muted; }
   };
 
+  // Hears what reaches the front end from outside the game (a recording of the run).
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    virtual void key_down(Key key) = 0;
+    virtual void tap() = 0;
+    virtual void focus_lost() = 0;
+  };
+  void listen(Listener* listener) { listener_ = listener; }
+
   // A key went down (a held key's repeats are no presses).
   void key_down(Key key);
   // A finger, the mouse button or Return went down: resumes a paused run.
   void tap();
-  // The game's pause button, or a window losing focus.
+  // The game's pause button.
   void ask_pause() { asked_pause_ = true; }
+  // The window lost focus or was hidden: it pauses as the pause button does.
+  void lose_focus();
 
   // Carries out what was asked since the last call: each Escape toggles the pause, a tap
   // resumes a run paused when the frame began, and a pause asked for wins over both.
@@ -45,6 +57,9 @@ class FrontEnd {
   double paused_seconds() const { return paused_seconds_; }
 
  private:
+  void resume_if_paused();
+
+  Listener* listener_ = nullptr;
   State state_;
   Changes asked_;  // toggles asked for since apply()
   bool asked_pause_ = false;
