@@ -1,6 +1,6 @@
 #pragma once
 // The game's authored content: the scenes by index and the game's part of the state dump.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Engine;

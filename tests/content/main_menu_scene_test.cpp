@@ -2,6 +2,7 @@
 // uzi's rows, the resets behind their dialogs, the wallet labels after a purchase, the looks of
 // the three level states, and a layout that fits phones from 16:9 to 20:9.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

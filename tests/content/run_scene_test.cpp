@@ -1,5 +1,6 @@
 // The run scene as authored: what it starts with, and its first seconds with no input.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/layers.h"
 #include "content/templates/templates.h"

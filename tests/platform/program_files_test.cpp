@@ -47,13 +47,25 @@ TEST(ProgramFiles, AFileBesideTheProgramWinsOverTheOneInItsSystemFolder) {
 }
 
 #ifdef ZOMBIERUN_EXE
-TEST(ProgramFiles, TheBuildPutsTheGamesFontAndItsLicenceBesideTheGame) {
+TEST(ProgramFiles, TheBuildPutsTheGamesFontAndTheLicencesOfWhatItTakesBesideTheGame) {
   const fs::path folder = fs::path(ZOMBIERUN_EXE).parent_path();
   const fs::path font = folder / fs::path(engine::Renderer::kFontPath).filename();
   ASSERT_TRUE(fs::is_regular_file(font)) << font;
   EXPECT_EQ(contents(font), contents(engine::Renderer::kFontPath));
-  EXPECT_NE(contents(folder / "licences" / "fonts-dejavu-core.txt").find("DejaVu"),
-            std::string::npos);
+  // The font, and the libraries compiled in from their headers.
+  const struct {
+    const char* package;
+    const char* project;
+  } licences[] = {
+      {"fonts-dejavu-core", "DejaVu"},
+      {"libcli11-dev", "CLI11"},
+      {"nlohmann-json3-dev", "nlohmann"},
+      {"libstb-dev", "stb"},
+  };
+  for (const auto& l : licences) {
+    const fs::path file = folder / "licences" / (std::string(l.package) + ".txt");
+    EXPECT_NE(contents(file).find(l.project), std::string::npos) << file;
+  }
 }
 #endif
 
