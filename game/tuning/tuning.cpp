@@ -45,10 +45,11 @@ struct Current {
 
 Current& current() {
   static Current c{[] {
-    std::vector<float> v;
-    for (const Entry& e : defaults()) v.push_back(e.value);
-    return v;
-  }(), {}};
+                     std::vector<float> v;
+                     for (const Entry& e : defaults()) v.push_back(e.value);
+                     return v;
+                   }(),
+                   {}};
   return c;
 }
 
