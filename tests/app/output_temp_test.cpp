@@ -23,6 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the process has the file open, read from its descriptors in /proc.
+bool has_open(pid_t pid, const fs::path& file) {
+  std::error_code ec;
+  const fs::path wanted = fs::weakly_canonical(file, ec);
+  // The run may open and close files while it is read, or end: every step takes its error.
+  for (fs::directory_iterator fd("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && fd != end;
+       fd.increment(ec)) {
+    std::error_code link_ec;
+    if (fs::read_symlink(fd->path(), link_ec) == wanted) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> dot_files(const fs::path& folder) {
   std::vector<std::string> found;
   for (const std::string& name : engine::testing::entries(folder))
@@ -106,9 +119,10 @@ TEST(OutputTemp, KilledRunsLeaveNoTemporaryOnceTheNextRunHasStarted) {
       execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    // Its store's lock is taken after its outputs are prepared: then it is writing them.
-    while (engine::StoreLock::take(data / "progress.db").outcome() !=
-           engine::StoreLock::Outcome::kTaken) {
+    // Its store's lock is opened after its outputs are prepared: then it is writing them. The
+    // watch only looks at the run's open files: taking the lock to probe it would turn the run
+    // away as a second game whenever the probe held it at the moment the run looked.
+    while (!has_open(child, engine::store_lock_path(data / "progress.db"))) {
       int status = 0;
       ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the run ended before it was killed";
       usleep(1000);
