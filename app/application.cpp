@@ -18,6 +18,7 @@
 #include "app/input_script.h"
 #include "app/output_paths.h"
 #include "app/script_player.h"
+#include "app/system_locales.h"
 #include "content/sounds.h"
 #include "engine/ads/ad_pump.h"
 #include "engine/ads/local_ad_service.h"
@@ -306,7 +307,9 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
     return 2;
   }
   engine::SqliteStoreOptions store_options;
-  store_options.known_kinds = game.store_kinds;
+  std::vector<engine::KeyKind> kinds(game.store_kinds.begin(), game.store_kinds.end());
+  kinds.insert(kinds.end(), game.more_store_kinds.begin(), game.more_store_kinds.end());
+  store_options.known_kinds = kinds;
   const std::unique_ptr<engine::SqliteStore> store =
       engine::SqliteStore::open(real_store, err, store_options);
   engine::SeededRandom random(o.seed);
@@ -326,6 +329,9 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   if (o.screen)
     if (const auto size = screen_size(*o.screen))
       engine.set_screen_size({static_cast<float>(size->first), static_cast<float>(size->second)});
+  // Dropped before the engine, which it serves.
+  const std::shared_ptr<void> kept =
+      game.start ? game.start(engine, err, system_locales()) : nullptr;
   if (game.register_scenes) game.register_scenes(engine.scenes());
   engine.load_scene(p->scene);
 

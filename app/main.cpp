@@ -3,9 +3,11 @@
 
 #include "app/application.h"
 #include "content/content.h"
+#include "menu/settings/settings.h"
 #include "menu/shop/progress_keys.h"
 
 int main(int argc, char** argv) {
-  const app::Game game{content::register_scenes, content::dump_game_state, game::keys::kKnownKinds};
+  const app::Game game{content::register_scenes, content::dump_game_state, game::keys::kKnownKinds,
+                       game::settings::kSettingKinds, game::settings::start};
   return app::run_zombierun(argc, argv, game, std::cout, std::cerr);
 }

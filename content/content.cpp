@@ -8,6 +8,7 @@
 #include "content/dump_weapons.h"
 #include "content/menu_scenes.h"
 #include "content/run_scene.h"
+#include "content/settings/dump_settings.h"
 #include "content/templates.h"
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
@@ -78,6 +79,7 @@ void register_scenes(engine::SceneLoader& scenes) {
 void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
   dump_flow(engine, out);
   dump_shop(engine, out);
+  dump_settings(engine, out);
   engine::Scene& scene = engine.scene();
   const auto players = scene.all<game::karakterözellikleri>();
   if (players.empty()) return;

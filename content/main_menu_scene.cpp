@@ -10,6 +10,7 @@
 #include "content/main_menu_shops.h"
 #include "content/main_menu_widgets.h"
 #include "content/menu_scenes.h"
+#include "content/settings/settings_panel_view.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
@@ -58,6 +59,7 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   resets.spacing = kGap;
   resets.add(of(canvas, "kayitsilsor", {0, 0}, 1));
   resets.add(of(canvas, "parasilsor", {0, 0}, 1));
+  resets.add(of(canvas, "ayarlar", {0, 0}, 1));
 
   UiBox& pages = root.add(UiBox::space({kPanelWidth, panel_height(5)}, 0));
   pages.name = "sayfalar";
@@ -78,6 +80,9 @@ void build_main_menu_scene(engine::Scene& scene) {
   game::anamenugelistirmebutonu& shop = main_menu::add_shops(scene, canvas);
   main_menu::add_previews(scene, canvas, shop);
   main_menu::add_play_and_resets(scene, canvas, shop);
+  // Over the shop, under the pause screen.
+  auto& panel = settings::add_settings_panel(scene, canvas, 18);
+  settings::add_settings_button(scene, canvas, hud::kFullScreen, panel, main_menu::kSelect);
   lay_out(scene, canvas, shop);
   hud::add_pause_screen(scene, canvas);
 }

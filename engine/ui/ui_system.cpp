@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
 
@@ -163,6 +164,7 @@ void UiSystem::touches() {
     }
     auto it = held_.find(t.id);
     if (it == held_.end()) continue;
+    if (t.phase == TouchPhase::Moved) slide(it->second.button.get(), t.position);
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
       bool on_button = t.phase == TouchPhase::Ended && it->second.button.get() &&
                        button_at(t.position) == it->second.button.get();
@@ -185,7 +187,15 @@ void UiSystem::begin(int pointer, Vec2 position, bool offered) {
     owned_.insert(pointer);
   else
     owned_.erase(pointer);
-  if (b && press_button(*b, pointer)) held_[pointer] = {b};
+  if (b && press_button(*b, pointer)) {
+    held_[pointer] = {b};
+    slide(b, position);
+  }
+}
+
+void UiSystem::slide(Button* b, Vec2 position) {
+  if (Slider* s = b ? b->get<Slider>() : nullptr)
+    s->slide_to(position, scene_.engine().screen_size());
 }
 
 void UiSystem::end(int pointer, bool on_button) {

@@ -114,6 +114,8 @@ class UiSystem : public System {
   bool hit(Vec2 p, Button** button) const;
   // A touch that began this frame: it presses a button only if `offered`.
   void begin(int pointer, Vec2 position, bool offered);
+  // A finger holding `b` at `position`: moves it if it is a slider.
+  void slide(Button* b, Vec2 position);
   // Ends `pointer`'s press; `on_button` says whether it ended on the pressed button.
   void end(int pointer, bool on_button);
   void run(const Request& r);
