@@ -107,7 +107,9 @@ void add_pause(engine::Scene& scene, engine::Entity& canvas, RunHud& hud) {
   engine::Entity& screen = place(scene.create("duraklatmaekrani"), kFullScreen);
   // The title above the buttons.
   engine::PauseScreen& pause = fill_pause_screen(scene, screen, engine::kAdStandInOrder + 1,
-                                                 from(kCentre, {-340, -300}, {340, -220}));
+                                                 from(kCentre, {-340, -272}, {340, -196}));
+  // Nothing under it takes a touch while it is up: the run stands.
+  screen.get<engine::UiRect>()->blocks_touches = true;
   add_run_pause_controls(scene, screen, pause);
   hud.pause_screen = &screen;
 }

@@ -38,7 +38,12 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   UiBox& side = root.add(UiBox::space());
   side.wide = side.tall = UiBox::Flow::Column;
   side.spacing = kGap;
-  side.add(of(canvas, "top", {0, 84}));
+  // The wallet, and the settings beside it.
+  UiBox& head = side.add(UiBox::space({0, kButtonHeight}, 0));
+  head.wide = head.tall = UiBox::Flow::Row;
+  head.spacing = kGap;
+  head.add(of(canvas, "top", {0, 84}, 1));
+  head.add(of(canvas, "ayarlar", {140, 0}));
   UiBox& preview = side.add(UiBox::space());
   preview.name = "onizleme";
   // A note on the preview, where the previews add one: at the foot of the preview's room.
@@ -59,7 +64,6 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   resets.spacing = kGap;
   resets.add(of(canvas, "kayitsilsor", {0, 0}, 1));
   resets.add(of(canvas, "parasilsor", {0, 0}, 1));
-  resets.add(of(canvas, "ayarlar", {0, 0}, 1));
 
   UiBox& pages = root.add(UiBox::space({kPanelWidth, panel_height(5)}, 0));
   pages.name = "sayfalar";

@@ -260,7 +260,7 @@ void Scene::run_frame(float dt) {
 }
 
 void Scene::run_paused_ui() {
-  for (auto& s : systems_) s->ui_events();
+  for (auto& s : systems_) s->paused_ui_events();
   flush_loads();
 }
 

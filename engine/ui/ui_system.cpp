@@ -154,6 +154,19 @@ void UiSystem::ui_events() {
   for (const Request& r : now) run(r);
 }
 
+void UiSystem::paused_ui_events() {
+  paused_ = true;
+  ui_events();
+  paused_ = false;
+}
+
+bool UiSystem::reachable(const Button& b) const {
+  const UiRect* rect = b.get<UiRect>();
+  if (!rect) return false;
+  const UiRect::Pixels px = rect->pixels(scene_.engine().screen_size());
+  return button_at((px.min + px.max) * 0.5f) == &b;
+}
+
 void UiSystem::touches() {
   const Input& input = scene_.engine().input();
   const bool offered = settled();
@@ -209,6 +222,7 @@ void UiSystem::end(int pointer, bool on_button) {
 void UiSystem::run(const Request& r) {
   Button* b = r.button.get();
   if (!b) return;
+  if (paused_ && r.kind != Kind::Release && !reachable(*b)) return;
   switch (r.kind) {
     case Kind::Press:
       press_button(*b, kScriptPointer);

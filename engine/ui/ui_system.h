@@ -91,6 +91,9 @@ class UiSystem : public System {
   bool press_free() const;
 
   void ui_events() override;
+  // While the scene is paused only what a finger could reach takes a request by name: a button
+  // covered by the pause screen (or anything that blocks touches) ignores it, as it would a tap.
+  void paused_ui_events() override;
 
  private:
   // The pointer id a script's press holds a button with; no finger uses it.
@@ -120,7 +123,11 @@ class UiSystem : public System {
   void end(int pointer, bool on_button);
   void run(const Request& r);
 
+  // Whether `b` is what a finger at its centre would press.
+  bool reachable(const Button& b) const;
+
   Scene& scene_;
+  bool paused_ = false;                 // running a paused frame's UI
   double made_at_;                      // game time when the scene was made
   float settle_ = 0;                    // see set_settle_time()
   long long frames_ = 0;                // phase 5 passes run in this scene, counting this frame's
