@@ -1,13 +1,13 @@
 #include "menu/settings/settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/front_end.h"
-#include "engine/log/json_float.h"
 #include "engine/store/settings_store.h"
 #include "menu/settings/english_texts.h"
 #include "menu/settings/hand_mirror.h"
@@ -17,8 +17,11 @@
 namespace game::settings {
 namespace {
 
+// The shortest text that reads back as `v` ("7", "0.2").
 std::string number(float v) {
-  return engine::json_float(v).dump();
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  return std::string(text, end);
 }
 
 // The stored value of `k`, in range: a missing key gives its stand-in, one out of range (or not
