@@ -17,7 +17,7 @@ using engine::UiBox;
 using game::settings::SettingsPanel;
 using Operation = void (SettingsPanel::*)();
 
-constexpr engine::Color kVeil{0.03f, 0.03f, 0.05f, 0.97f};
+constexpr engine::Color kVeil{0.04f, 0.04f, 0.06f, 1};
 constexpr engine::Color kControl{0.3f, 0.36f, 0.46f, 1};
 constexpr engine::Color kFill{0.93f, 0.7f, 0.18f, 1};
 constexpr engine::Color kClose{0.2f, 0.62f, 0.3f, 1};
