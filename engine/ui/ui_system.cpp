@@ -191,15 +191,19 @@ void UiSystem::touches() {
     if (!input.touch(id)) vanished.push_back(id);
   for (int id : vanished) end(id, false);
   std::erase_if(owned_, [&](int id) { return !input.touch(id); });
+  std::erase_if(blocked_, [&](int id) { return !input.touch(id); });
 }
 
 void UiSystem::begin(int pointer, Vec2 position, bool offered) {
   if (held_.count(pointer)) end(pointer, false);
   Button* b = nullptr;
-  if (offered && hit(position, &b))
+  blocked_.erase(pointer);
+  if (offered && hit(position, &b)) {
     owned_.insert(pointer);
-  else
+    if (!b) blocked_.insert(pointer);
+  } else {
     owned_.erase(pointer);
+  }
   if (b && press_button(*b, pointer)) {
     held_[pointer] = {b};
     slide(b, position);

@@ -80,6 +80,8 @@ class UiSystem : public System {
 
   // Whether the touch `id` belongs to the UI this frame.
   bool owns_touch(int id) const { return owned_.count(id) > 0; }
+  // Whether it went down on an element that blocks touches, not on a button.
+  bool touch_blocked(int id) const { return blocked_.count(id) > 0; }
   // The first of this frame's touches, in order of touch-down, that the UI does not own, or
   // nullptr: the finger that steers while another holds a button.
   const Touch* first_free_touch() const;
@@ -133,6 +135,7 @@ class UiSystem : public System {
   long long frames_ = 0;                // phase 5 passes run in this scene, counting this frame's
   std::unordered_map<int, Held> held_;  // by touch id
   std::unordered_set<int> owned_;       // touches that went down on the UI
+  std::unordered_set<int> blocked_;     // ...of them, those on an element that blocks touches
   std::vector<Request> requests_;
   std::vector<Ref<Button>> script_held_;  // pressed by requests, as of the requests queued
   // The buttons that clicked in this frame's phase 5: a button clicks at most once a frame, so
