@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"

@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "content/content.h"
 #include "menu/settings/settings.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 int main(int argc, char** argv) {
   const app::Game game{content::register_scenes, content::dump_game_state, game::keys::kKnownKinds,

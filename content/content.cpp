@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
-#include "content/dump_flow.h"
-#include "content/dump_shop.h"
-#include "content/dump_weapons.h"
-#include "content/menu_scenes.h"
-#include "content/run_scene.h"
-#include "content/settings/dump_settings.h"
-#include "content/templates.h"
+#include "content/dump/flow.h"
+#include "content/dump/shop.h"
+#include "content/dump/weapons.h"
+#include "content/scenes/menu_scenes.h"
+#include "content/scenes/run_scene.h"
+#include "content/dump/settings.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 #include "engine/log/json_float.h"
 #include "engine/physics/rigid_body.h"

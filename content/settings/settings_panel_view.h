@@ -3,7 +3,7 @@
 // the volume and the look sensitivity as sliders, the mute, the left-handed layout, the
 // language and the frame figures as switches, and a close button, laid out by rule in two
 // columns held sideways and one upright. And the button that opens it.
-#include "content/hud_widgets.h"
+#include "content/hud/widgets.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 // The blood the weapons leave where a shot struck: a spurt along the struck surface's normal
 // (the copy's +Z) that throws its drops out, is gone half a second later, and removes itself.
 #include "content/looks/looks.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/engine.h"
 #include "engine/look/model.h"

@@ -5,8 +5,8 @@
 
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 #include "engine/physics/layers.h"
 #include "game/world/haritspawn.h"

@@ -3,8 +3,8 @@
 // longest item, the bus with its approach zone, is 16 units from end to end, so whatever the
 // sweep touches has nothing left in front of the camera.
 #include "content/layers.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "game/world/yokedici31.h"

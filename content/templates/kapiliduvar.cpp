@@ -4,9 +4,9 @@
 // the door enters it, and switches the whole wall off, before reaching the wall.
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/player_builder.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/engine.h"
 #include "game/enemies/kapi.h"

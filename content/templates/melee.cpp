@@ -5,8 +5,8 @@
 // tilted towards the road does not swing it into the ground.
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "content/templates/wiring.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/entity.h"

@@ -2,8 +2,8 @@
 // nothing; its one collider marks it for the cleaner and shows the spawner the place is taken.
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 
 namespace content {

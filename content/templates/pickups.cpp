@@ -3,8 +3,8 @@
 // batch height and turning slowly so it reads from far down the road.
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 
 namespace content {

@@ -5,8 +5,8 @@
 
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/templates.h"
 #include "content/templates/parts.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"

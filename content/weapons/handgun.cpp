@@ -1,10 +1,10 @@
 // The handgun "handgun" (tag "tabanca"): recoil, the two reloads and the knock against a door,
 // its own shot sound, flash and light, and the knock zone that door triggers feel.
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/player_builder.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
+#include "content/templates/templates.h"
 #include "content/weapons/weapon_parts.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/anim_controller.h"
@@ -15,7 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "game/weapons/tabancamk.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 

@@ -1,8 +1,8 @@
 // The shotgun "shotgun", hidden until it is picked up and switched to: its kick and pump, its
 // own shot sound, flash and light, and the pump sound racked after every shot.
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "content/looks/looks.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "content/weapons/weapon_parts.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/anim_controller.h"
@@ -12,7 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
 #include "game/weapons/pompaliates.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 

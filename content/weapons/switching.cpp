@@ -1,7 +1,7 @@
 // The weapons in the player's hands and the switching between them: `silahlar` on the player
 // with every entity it shows and hides, and the fire, reload and switch buttons bound to the
 // weapons' operations. Fire buttons shoot as the finger goes down.
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "content/weapons/weapon_parts.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/entity.h"

@@ -19,7 +19,7 @@
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/tabancamk.h"
 #include "menu/settings/settings.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 namespace {

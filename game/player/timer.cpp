@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/player/karakterozellikleri.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/enemies/enemycontroller.h"
 #include "game/enemies/zombie_lookup.h"
 #include "game/player/karakterozellikleri.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace game::shot {
 

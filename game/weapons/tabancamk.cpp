@@ -11,7 +11,7 @@
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/weapons/shot_rules.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

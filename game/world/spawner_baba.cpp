@@ -4,7 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
 #include "engine/store/settings_store.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/number_text.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

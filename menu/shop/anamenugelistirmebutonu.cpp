@@ -10,9 +10,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/weapons/tabancamk.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
+#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/shop_level.h"
-#include "menu/shop/toplanabilir_icerik.h"
-#include "menu/shop/upgrade_prices.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/weapons/uzicontroller.h"
 #include "game/world/spawner_baba.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
+#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/shop_level.h"
-#include "menu/shop/toplanabilir_icerik.h"
-#include "menu/shop/upgrade_prices.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace game::shop {
 

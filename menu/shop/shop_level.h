@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace engine {
 class Label;

@@ -3,7 +3,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

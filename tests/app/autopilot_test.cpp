@@ -31,7 +31,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/weapons/tabancamk.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace app {
 namespace {

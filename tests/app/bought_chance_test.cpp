@@ -12,7 +12,7 @@
 
 #include "app_test_support.h"
 #include "engine/store/sqlite_store.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace app {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/store/sqlite_store.h"
 #include "menu/settings/settings.h"
 #include "menu/settings/settings_keys.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace app {
 namespace {

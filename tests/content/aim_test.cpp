@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 #include "game/player/karakterozellikleri.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/player_builder.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
+#include "content/templates/templates.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
 #include "tests/content/run_world.h"

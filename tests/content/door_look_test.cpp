@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"

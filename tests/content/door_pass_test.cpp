@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "game/player/karakterozellikleri.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/camera.h"
 #include "engine/core/entity.h"

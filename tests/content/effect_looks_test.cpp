@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/look/model.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "content/hud_marks.h"
-#include "content/templates.h"
+#include "content/hud/marks.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "game/player/karakterozellikleri.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "content/hud_health.h"
+#include "content/hud/health.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -1,7 +1,7 @@
 // The run's pause button asks the window for its pause, and the pause screen is the run's own.
 #include <gtest/gtest.h>
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/support/test_world.h"
 
 namespace {

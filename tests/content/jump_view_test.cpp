@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 #include "engine/look/camera_view.h"

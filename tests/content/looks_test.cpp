@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"

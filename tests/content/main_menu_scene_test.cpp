@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/content.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
 #include "engine/ui/image.h"
@@ -20,7 +20,7 @@
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenuuziupdate.h"
 #include "menu/shop/level_button_look.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/label.h"
 #include "game/player/karakterozellikleri.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/run_scene.h"
-#include "content/templates.h"
+#include "content/scenes/run_scene.h"
+#include "content/templates/templates.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

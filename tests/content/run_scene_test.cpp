@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
@@ -10,7 +10,7 @@
 #include "game/player/timer.h"
 #include "game/world/haritspawn.h"
 #include "game/world/yokedici31.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // steering drag carries the player as far across as it always has.
 #include <gtest/gtest.h>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
 #include "tests/content/run_world.h"

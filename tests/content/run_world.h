@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "content/content.h"
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "content/layers.h"
-#include "content/player_builder.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_system.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"

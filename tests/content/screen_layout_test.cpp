@@ -16,7 +16,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/karakterozellikleri.h"
 #include "menu/shop/level_button_look.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "menu/settings/english_texts.h"
 #include "menu/settings/settings.h"
 #include "menu/shop/anamenutabanca.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // barriers hold.
 #include <gtest/gtest.h>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/player/timer.h"
 #include "tests/content/run_world.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/karakterozellikleri.h"
 #include "game/weapons/tabancamk.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/run_world.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/weapons_scene.h"
 
 namespace {

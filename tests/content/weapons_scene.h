@@ -19,7 +19,7 @@
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/content/run_world.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/entity.h"
 #include "engine/look/model.h"
 #include "engine/physics/collider.h"

@@ -3,7 +3,7 @@
 // where far zombies skip the cast.
 #include <gtest/gtest.h>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"

@@ -28,7 +28,7 @@
 #include "engine/random/random.h"
 #include "engine/store/memory_store.h"
 #include "game/world/haritspawn.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/anim/anim_system.h"
 #include "engine/core/scene.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/physics/collider.h"
 #include "game/world/haritspawn.h"
 #include "game/world/spawner31.h"

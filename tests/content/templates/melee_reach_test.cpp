@@ -2,8 +2,8 @@
 // takes a zombie in front of the player at road height whatever the view's pitch.
 #include <gtest/gtest.h>
 
-#include "content/player_builder.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
+#include "content/templates/templates.h"
 #include "engine/input/input.h"
 #include "game/enemies/enemycontroller.h"
 #include "tests/content/templates/run_rig.h"

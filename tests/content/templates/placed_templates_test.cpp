@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "game/enemies/kapi.h"
 #include "tests/content/templates/template_geometry.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/input/input.h"
 #include "engine/random/random.h"

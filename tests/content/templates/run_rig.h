@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_system.h"
 #include "engine/core/entity.h"
 #include "engine/physics/collider.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/layers.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/game/player/player_rig.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
 #include "game/weapons/uzicontroller.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {

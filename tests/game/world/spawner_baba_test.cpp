@@ -13,7 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/world/spawner_baba.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/support/test_world.h"
 
 namespace {

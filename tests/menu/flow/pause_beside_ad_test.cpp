@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/dump_flow.h"
+#include "content/dump/flow.h"
 #include "engine/ads/local_ad_service.h"
 #include "engine/ui/pause.h"
 #include "engine/ui/ui_order.h"

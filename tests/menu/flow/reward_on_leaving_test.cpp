@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/store/settings_store.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "tests/menu/flow/flow_world.h"
 
 namespace {

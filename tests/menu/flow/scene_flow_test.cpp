@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button_names.h"
 #include "engine/ui/ui_rect.h"
 #include "game/player/timer.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/menu/flow/flow_world.h"
 
 namespace {

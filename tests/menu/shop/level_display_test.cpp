@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 #include "tests/menu/shop/shop_world.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenushotgunupdate.h"
 #include "menu/shop/anamenuuziupdate.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace shop_test {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/ui/label.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 #include "menu/shop/wallet_label_mirror.h"
 #include "tests/menu/shop/shop_world.h"
 #include "tests/support/test_world.h"

@@ -1,10 +1,10 @@
-#include "content/run_scene.h"
+#include "content/scenes/run_scene.h"
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "content/layers.h"
 #include "content/looks/looks.h"
-#include "content/player_builder.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 
 namespace content {

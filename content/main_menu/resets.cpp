@@ -1,6 +1,6 @@
-#include "content/main_menu_resets.h"
+#include "content/main_menu/resets.h"
 
-#include "content/main_menu_widgets.h"
+#include "content/main_menu/widgets.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"

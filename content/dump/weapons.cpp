@@ -1,4 +1,4 @@
-#include "content/dump_weapons.h"
+#include "content/dump/weapons.h"
 
 #include <map>
 #include <set>

@@ -1,10 +1,10 @@
-#include "content/main_menu_shops.h"
+#include "content/main_menu/shops.h"
 
 #include <string>
 #include <vector>
 
-#include "content/main_menu_widgets.h"
-#include "content/templates.h"
+#include "content/main_menu/widgets.h"
+#include "content/templates/templates.h"
 #include "engine/core/engine.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
@@ -18,9 +18,9 @@
 #include "menu/shop/anamenugelistirmebutonu.h"
 #include "menu/shop/anamenushotgunupdate.h"
 #include "menu/shop/anamenuuziupdate.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
-#include "menu/shop/upgrade_prices.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
+#include "menu/shop/progress/upgrade_prices.h"
 #include "menu/shop/wallet_label_mirror.h"
 
 namespace content::main_menu {

@@ -3,13 +3,13 @@
 // weapon's shop on the right, in the right thumb's reach. Upright: the shop on top and the
 // controls under it. Buttons that load another screen stay clear of where the screens that load
 // this one put theirs.
-#include "content/hud_pause.h"
-#include "content/hud_widgets.h"
-#include "content/main_menu_previews.h"
-#include "content/main_menu_resets.h"
-#include "content/main_menu_shops.h"
-#include "content/main_menu_widgets.h"
-#include "content/menu_scenes.h"
+#include "content/hud/pause.h"
+#include "content/hud/widgets.h"
+#include "content/main_menu/previews.h"
+#include "content/main_menu/resets.h"
+#include "content/main_menu/shops.h"
+#include "content/main_menu/widgets.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/settings/settings_panel_view.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"

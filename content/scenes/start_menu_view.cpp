@@ -1,9 +1,9 @@
-#include "content/start_menu_view.h"
+#include "content/scenes/start_menu_view.h"
 
 #include "content/looks/looks.h"
-#include "content/player_builder.h"
-#include "content/run_scene.h"
-#include "content/templates.h"
+#include "content/scenes/player_builder.h"
+#include "content/scenes/run_scene.h"
+#include "content/templates/templates.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud_widgets.h"
+#include "content/hud/widgets.h"
 #include "engine/core/binding.h"
 #include "engine/core/ref.h"
 

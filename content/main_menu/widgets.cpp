@@ -1,4 +1,4 @@
-#include "content/main_menu_widgets.h"
+#include "content/main_menu/widgets.h"
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

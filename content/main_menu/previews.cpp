@@ -1,14 +1,14 @@
 // The previews stand in the middle of the screen, between the shop columns, so they stay centred
 // at every aspect ratio. The turntable's back axis points up: a drag turns the model round.
-#include "content/main_menu_previews.h"
+#include "content/main_menu/previews.h"
 
 #include <string>
 #include <vector>
 
-#include "content/hud_widgets.h"
+#include "content/hud/widgets.h"
 #include "content/looks/looks.h"
-#include "content/main_menu_models.h"
-#include "content/main_menu_widgets.h"
+#include "content/main_menu/models.h"
+#include "content/main_menu/widgets.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 #include "engine/look/environment.h"

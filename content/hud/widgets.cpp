@@ -1,4 +1,4 @@
-#include "content/hud_widgets.h"
+#include "content/hud/widgets.h"
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -1,7 +1,7 @@
-#include "content/hud_death.h"
+#include "content/hud/death.h"
 
-#include "content/hud.h"
-#include "content/hud_widgets.h"
+#include "content/hud/hud.h"
+#include "content/hud/widgets.h"
 #include "engine/core/binding.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "content/settings/dump_settings.h"
+#include "content/dump/settings.h"
 
 #include "engine/log/json_float.h"
 #include "menu/settings/settings.h"

@@ -1,7 +1,7 @@
-#include "content/hud_pause.h"
+#include "content/hud/pause.h"
 
-#include "content/hud.h"
-#include "content/hud_widgets.h"
+#include "content/hud/hud.h"
+#include "content/hud/widgets.h"
 #include "content/settings/settings_panel_view.h"
 #include "engine/ads/ad_stand_in.h"
 #include "engine/core/binding.h"

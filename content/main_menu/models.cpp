@@ -1,4 +1,4 @@
-#include "content/main_menu_models.h"
+#include "content/main_menu/models.h"
 
 #include <cmath>
 

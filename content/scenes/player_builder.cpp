@@ -1,13 +1,13 @@
-#include "content/player_builder.h"
+#include "content/scenes/player_builder.h"
 
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
-#include "content/hud.h"
+#include "content/hud/hud.h"
 #include "content/layers.h"
 #include "content/looks/weapon_framing.h"
-#include "content/templates.h"
+#include "content/templates/templates.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/audio/audio_source.h"

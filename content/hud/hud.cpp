@@ -1,20 +1,20 @@
-#include "content/hud.h"
+#include "content/hud/hud.h"
 
 #include <string>
 
-#include "content/hud_death.h"
-#include "content/hud_health.h"
-#include "content/hud_marks.h"
-#include "content/hud_pause.h"
-#include "content/hud_weapons.h"
-#include "content/hud_widgets.h"
+#include "content/hud/death.h"
+#include "content/hud/health.h"
+#include "content/hud/marks.h"
+#include "content/hud/pause.h"
+#include "content/hud/weapons.h"
+#include "content/hud/widgets.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "menu/settings/hand_mirror.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 namespace {

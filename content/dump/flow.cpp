@@ -1,4 +1,4 @@
-#include "content/dump_flow.h"
+#include "content/dump/flow.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
-#include "content/hud_marks.h"
+#include "content/hud/marks.h"
 
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
 
-#include "content/hud_widgets.h"
+#include "content/hud/widgets.h"
 #include "content/looks/glimpse.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/camera.h"

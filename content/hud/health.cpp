@@ -1,7 +1,7 @@
-#include "content/hud_health.h"
+#include "content/hud/health.h"
 
-#include "content/hud.h"
-#include "content/hud_widgets.h"
+#include "content/hud/hud.h"
+#include "content/hud/widgets.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

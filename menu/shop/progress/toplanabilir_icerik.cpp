@@ -1,10 +1,10 @@
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 #include "engine/math/saturating.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "content/hud_weapons.h"
+#include "content/hud/weapons.h"
 
-#include "content/hud.h"
-#include "content/hud_marks.h"
-#include "content/hud_widgets.h"
+#include "content/hud/hud.h"
+#include "content/hud/marks.h"
+#include "content/hud/widgets.h"
 #include "engine/anim/anim_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content::hud {
 namespace {

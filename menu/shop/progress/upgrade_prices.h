@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "menu/shop/progress_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace game::keys {
 

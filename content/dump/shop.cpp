@@ -1,4 +1,4 @@
-#include "content/dump_shop.h"
+#include "content/dump/shop.h"
 
 #include <string>
 #include <vector>
@@ -13,8 +13,8 @@
 #include "menu/shop/anamenushotgunupdate.h"
 #include "menu/shop/anamenuuziupdate.h"
 #include "menu/shop/level_button_look.h"
-#include "menu/shop/progress_keys.h"
-#include "menu/shop/toplanabilir_icerik.h"
+#include "menu/shop/progress/progress_keys.h"
+#include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
 namespace {
