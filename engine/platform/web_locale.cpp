@@ -1,25 +1,21 @@
 #include <emscripten.h>
 
-#include <cstdlib>
-
 #include "engine/platform/preferred_locales.h"
 
-namespace platform {
-namespace {
-
-// The page's language ("tr-TR", "en-GB"), or "" when the browser gives none.
-EM_JS(char*, navigator_language, (), {
-  const l = (typeof navigator != = 'undefined' && navigator.language) || '';
-  return stringToNewUTF8(l);
+// Writes the page's language ("tr-TR", "en-GB") into `out` (at most `size` bytes with its end),
+// or "" when the browser gives none.
+EM_JS(void, zr_navigator_language, (char* out, int size), {
+  const l = (typeof navigator !== "undefined" && navigator.language) || "";
+  stringToUTF8(l, out, size);
 });
 
-}  // namespace
+namespace platform {
 
 std::vector<std::string> preferred_locales() {
-  char* l = navigator_language();
+  char language[64] = {};
+  zr_navigator_language(language, sizeof language);
   std::vector<std::string> out;
-  if (l && *l) out.emplace_back(l);
-  std::free(l);
+  if (language[0]) out.emplace_back(language);
   return out;
 }
 
