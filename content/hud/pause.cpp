@@ -12,6 +12,7 @@
 #include "engine/ui/pause.h"
 #include "engine/ui/ui_rect.h"
 #include "menu/pause/pause_menu.h"
+#include "menu/settings/settings_panel.h"
 
 namespace content::hud {
 namespace {
@@ -87,6 +88,7 @@ void add_run_pause_controls(engine::Scene& scene, engine::Entity& screen,
               32, kChoice))
       .on_click = engine::Binding(menu, &game::PauseMenu::duraklatanamenu);
   menu.soru = add_leave_question(scene, controls, menu);
+  pause.opened = {engine::Ref<engine::Entity>(panel.entity()), menu.soru};
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ bool show_pause_screens(Scene& scene, bool shown) {
   for (PauseScreen* s : screens) {
     s->entity().set_active(shown);
     if (Entity* c = s->controls.get()) c->set_active(true);
+    for (const Ref<Entity>& o : s->opened)
+      if (Entity* e = o.get()) e->set_active(false);
     if (Label* l = s->countdown_label.get()) l->entity().set_active(false);
   }
   return !screens.empty();

@@ -10,6 +10,8 @@
 // they open act while nothing else of the scene moves, and no tap resumes by itself. Its resume
 // counts down `countdown` seconds first, showing the whole seconds left on `countdown_label`
 // with `controls` hidden meanwhile.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -61,6 +63,9 @@ class PauseScreen : public ComponentOf<PauseScreen> {
   float countdown = 0;         // seconds a resume counts down
   Ref<Label> countdown_label;  // shows them, hidden otherwise
   Ref<Entity> controls;        // the buttons, hidden while counting down
+  // What its buttons open over it (a panel, a question): closed again whenever the screen is
+  // shown afresh, so each pause starts at its buttons.
+  std::vector<Ref<Entity>> opened;
 };
 
 // Shows (or hides) every pause screen of `scene`; whether the scene has any.

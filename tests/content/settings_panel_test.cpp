@@ -11,6 +11,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pause.h"
 #include "engine/ui/text_table.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -189,6 +190,20 @@ TEST_F(SettingsScene, EveryTextOnTheScreenHasItsEnglish) {
     EXPECT_NE(shown, t) << "no English for \"" << t << "\"";
     for (unsigned char c : shown) EXPECT_LT(c, 0x80) << "Turkish left in \"" << shown << "\"";
   }
+}
+
+TEST_F(SettingsScene, EachPauseStartsAtThePauseScreensButtons) {
+  load(2);
+  engine::show_pause_screens(w.scene(), true);
+  w.step();
+  ASSERT_TRUE(ui().click("ayarlar"));
+  w.step();
+  ASSERT_TRUE(ui().resolve("sesduzeyi", nullptr));
+  // Left with the panel open (Escape's countdown), then paused again.
+  engine::show_pause_screens(w.scene(), false);
+  engine::show_pause_screens(w.scene(), true);
+  EXPECT_EQ(ui().resolve("sesduzeyi", nullptr), nullptr) << "the panel is closed again";
+  EXPECT_NE(ui().resolve("devam", nullptr), nullptr);
 }
 
 TEST_F(SettingsScene, TheLanguageChangesEveryTextAtOnceAndTheLabelsKeepTheirOwn) {
