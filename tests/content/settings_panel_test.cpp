@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/input/front_end.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pause.h"
@@ -190,6 +191,31 @@ TEST_F(SettingsScene, EveryTextOnTheScreenHasItsEnglish) {
     EXPECT_NE(shown, t) << "no English for \"" << t << "\"";
     for (unsigned char c : shown) EXPECT_LT(c, 0x80) << "Turkish left in \"" << shown << "\"";
   }
+}
+
+TEST(SettingsFrontEnd, MAndThePanelsSwitchShowAndKeepTheSameMute) {
+  testing_support::RunWorld w;
+  engine::FrontEnd front;
+  w.engine.provide(&front);
+  std::ostringstream err;
+  Settings settings(w.engine, err, {});
+  ASSERT_TRUE(w.engine.load_scene(0));
+  w.run_for(0.5f);
+  engine::UiSystem& ui = *w.scene().system<engine::UiSystem>();
+  ASSERT_TRUE(ui.click("ayarlar"));
+  w.step();
+  const engine::Label* state = ui.resolve("sessiz", nullptr)->get<engine::Label>();
+  EXPECT_EQ(state->text, "KAPALI");
+  front.key_down(engine::Key::M);
+  front.apply();
+  EXPECT_EQ(state->text, "AÇIK") << "the panel shows what M set";
+  EXPECT_EQ(w.store.get_int(game::settings::kMuted), 1) << "and M's mute is kept";
+  ASSERT_TRUE(ui.click("sessiz"));
+  w.step();
+  front.apply();
+  EXPECT_FALSE(front.state().muted) << "the switch unmutes what M muted";
+  EXPECT_EQ(state->text, "KAPALI");
+  EXPECT_EQ(w.store.get_int(game::settings::kMuted), 0);
 }
 
 TEST_F(SettingsScene, EachPauseStartsAtThePauseScreensButtons) {
