@@ -17,18 +17,24 @@
 #include "app/headless_loop.h"
 #include "app/input_script.h"
 #include "app/output_paths.h"
+#include "app/record_build.h"
+#include "app/record_file.h"
+#include "app/recorder.h"
+#include "app/replay_loop.h"
 #include "app/script_player.h"
 #include "app/system_locales.h"
 #include "content/sounds.h"
 #include "engine/ads/ad_pump.h"
 #include "engine/ads/local_ad_service.h"
 #include "engine/ads/scripted_ad_service.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/input/front_end.h"
 #include "engine/log/log.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/random/random.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/printable_text.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_lock.h"
@@ -53,7 +59,9 @@ struct Prepared {
   std::unique_ptr<engine::Log> log;
   engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
   std::unique_ptr<OutputFile> dump, screenshot, frame_times;
-  std::ofstream frames;  // the frame times' temporary file, written by the headless loop
+  std::ofstream frames;             // the frame times' temporary file, written by the headless loop
+  std::optional<Recording> replay;  // --replay: the run to play again
+  std::unique_ptr<RunRecorder> recorder;  // --record, made once the run is sure to start
 };
 
 std::string registered_list(const std::vector<int>& indices) {
@@ -123,6 +131,8 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
   if (o.dump) outputs.push_back({"--dump", *o.dump});
   if (o.screenshot) outputs.push_back({"--screenshot", *o.screenshot});
   if (o.frame_times) outputs.push_back({"--frame-times", *o.frame_times});
+  if (o.record) outputs.push_back({"--record", *o.record});
+  if (o.replay) outputs.push_back({"--replay", *o.replay});
   if (const std::string clash = outputs_apart(outputs, store_file); !clash.empty()) {
     print_error(err, clash);
     return false;
@@ -136,6 +146,11 @@ bool prepare_outputs(const Options& o, const fs::path& store_file, Prepared& p, 
   if (o.dump && !(p.dump = whole("dump", *o.dump))) return false;
   if (o.screenshot && !(p.screenshot = whole("screenshot", *o.screenshot))) return false;
   if (o.frame_times && !(p.frame_times = whole("frame times", *o.frame_times))) return false;
+  if (o.record)
+    if (const std::string problem = probe_output(*o.record); !problem.empty()) {
+      print_error(err, "cannot write the recording " + *o.record + ": " + problem);
+      return false;
+    }
   if (!o.log) {
     p.log = std::make_unique<engine::NullLog>();
   } else if (*o.log == "-") {
@@ -167,8 +182,9 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   const std::optional<int> scene = start_scene(o, game, err);
   if (!scene) return std::nullopt;
   p.scene = *scene;
-  const fs::path store_file = store_place(o, err);
-  if (store_file.empty()) return std::nullopt;
+  // A replay keeps its store in memory: it needs no place for one.
+  const fs::path store_file = o.replay ? fs::path() : store_place(o, err);
+  if (!o.replay && store_file.empty()) return std::nullopt;
   if (!prepare_outputs(o, store_file, p, err)) return std::nullopt;
   return p;
 }
@@ -222,6 +238,12 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
     if (!write_dump(*p.dump, state, err)) code = 2;
   }
   if (p.frame_times && !finish_frame_times(p, err)) code = 2;
+  if (p.recorder)
+    if (const std::string problem = p.recorder->finish(); !problem.empty()) {
+      print_error(err,
+                  "cannot write the recording " + p.recorder->path().string() + ": " + problem);
+      code = 2;
+    }
   if (p.file_log) {
     if (const std::string problem = p.file_log->finish(); !problem.empty()) {
       print_error(err, "cannot write the log file " + p.file_log->path() + ": " + problem);
@@ -233,13 +255,17 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
 
 int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
                   [[maybe_unused]] const engine::ClipLibrary& clips, std::ostream& err) {
+  RunRecorder* recorder = p.recorder.get();
   if (o.headless) {
     ScriptPlayer script(std::move(p.script));
-    const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit};
+    if (recorder) script.listen([recorder](const ScriptEvent& ev) { recorder->heard(ev); });
+    const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit, recorder};
     Autopilot autopilot;
     if (p.frame_times && !start_frame_times(p, err)) return 2;
-    return run_headless(engine, run, &script, err, o.autopilot ? &autopilot : nullptr,
-                        p.frame_times ? &p.frames : nullptr);
+    Autopilot* pilot = o.autopilot ? &autopilot : nullptr;
+    std::ostream* frames = p.frame_times ? &p.frames : nullptr;
+    if (p.replay) return run_replay(engine, *p.replay, err, pilot, frames);
+    return run_headless(engine, run, &script, err, pilot, frames);
   }
 #if ZR_HAS_WINDOW
   platform::WindowOptions window;
@@ -255,8 +281,19 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   Autopilot autopilot;
   window.front_end = engine.service<engine::FrontEnd>();
   window.before_frame = [&script, &err](engine::Engine& e, float dt) { script.feed(e, dt, err); };
-  if (o.autopilot)
-    window.before_step = [&autopilot](engine::Engine& e, float dt) { autopilot.feed(e, dt); };
+  const bool pilot = o.autopilot;
+  if (pilot || recorder)
+    window.before_step = [&autopilot, pilot, recorder](engine::Engine& e, float dt) {
+      if (recorder) recorder->before_step(e);
+      if (!pilot) return;
+      if (recorder) recorder->hold(true);
+      autopilot.feed(e, dt);
+      if (recorder) recorder->hold(false);
+    };
+  if (recorder) {
+    script.listen([recorder](const ScriptEvent& ev) { recorder->heard(ev); });
+    window.after_frame = [recorder](engine::Engine&, float dt) { recorder->frame_done(dt); };
+  }
   return platform::run_window(engine, window);
 #else
   return 2;  // refused in check_front_end
@@ -266,9 +303,9 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
 // The advertising service of the run: the scripted one when the script drives it, else the
 // local stand-in. A phone build would make its SDK's service here.
 std::unique_ptr<engine::AdService> make_ad_service(engine::Engine& engine, const Options& o,
-                                                   const std::vector<ScriptEvent>& script) {
+                                                   bool scripted) {
   std::unique_ptr<engine::AdService> ads;
-  if (uses_ads(script))
+  if (scripted)
     ads = std::make_unique<engine::ScriptedAdService>();
   else
     ads = std::make_unique<engine::LocalAdService>(engine);
@@ -277,41 +314,100 @@ std::unique_ptr<engine::AdService> make_ad_service(engine::Engine& engine, const
   return ads;
 }
 
-}  // namespace
-
-int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
-  std::optional<Prepared> p = prepare(o, game, err);
-  if (!p) return 2;
-  platform::catch_stop_signals();
-
+// The progress store of a run: the data folder's, locked for as long as `lock` lives, or for a
+// replay a private copy in memory of the one the recorded run found. nullptr after one line on
+// `err` when another game holds the folder.
+std::unique_ptr<engine::SettingsStore> open_store(const Options& o, const Game& game,
+                                                  const Prepared& p,
+                                                  std::optional<engine::StoreLock>& lock,
+                                                  std::ostream& err) {
+  if (p.replay) {
+    auto copy = std::make_unique<engine::MemoryStore>();
+    for (const engine::StoredValue& v : p.replay->header.store) copy->put(v);
+    return copy;
+  }
   const std::optional<fs::path> data_dir =
       o.data_dir ? std::optional<fs::path>(*o.data_dir) : std::nullopt;
   const fs::path store_file = engine::store_path(kAppFolder, data_dir);
   // One game per data folder, held until the process ends: a second one would overwrite the
   // first one's progress with what it read at its start.
-  const engine::StoreLock lock = engine::StoreLock::take(store_file);
+  lock = engine::StoreLock::take(store_file);
   // The file the lock was taken for, through any links: the store opens that one, so that a
   // damaged one is moved aside where it is, beside the lock that guards it.
   const fs::path real_store = engine::resolve_links(store_file);
-  if (lock.outcome() == engine::StoreLock::Outcome::kTaken) {
+  if (lock->outcome() == engine::StoreLock::Outcome::kTaken) {
     print_error(err, "another game is using " + real_store.parent_path().string() +
                          "; close it first, or give this one another --data-dir");
-    return 2;
+    return nullptr;
   }
-  if (lock.outcome() == engine::StoreLock::Outcome::kBroken) {
+  if (lock->outcome() == engine::StoreLock::Outcome::kBroken) {
     print_error(err,
                 "cannot lock " + engine::store_lock_path(real_store).string() + " (" +
-                    engine::printable_text(lock.reason()) + "), so another game could be using " +
+                    engine::printable_text(lock->reason()) + "), so another game could be using " +
                     real_store.parent_path().string() +
                     " unseen; repair or remove that file, or give this one another --data-dir");
-    return 2;
+    return nullptr;
   }
   engine::SqliteStoreOptions store_options;
   std::vector<engine::KeyKind> kinds(game.store_kinds.begin(), game.store_kinds.end());
   kinds.insert(kinds.end(), game.more_store_kinds.begin(), game.more_store_kinds.end());
   store_options.known_kinds = kinds;
-  const std::unique_ptr<engine::SqliteStore> store =
-      engine::SqliteStore::open(real_store, err, store_options);
+  return engine::SqliteStore::open(real_store, err, store_options);
+}
+
+// The flags of the recorded run, which a replay starts as; its own outputs stay its own.
+Options replayed_options(const Options& given, const RecordingHeader& h) {
+  Options o = given;
+  o.scene = h.scene;
+  o.seed = h.seed;
+  o.screen = std::to_string(h.width) + "x" + std::to_string(h.height);
+  o.autopilot = h.autopilot;
+  o.ad_unit = h.ad_unit;
+  return o;
+}
+
+// What a replay says before it plays: a recording of another build, one cut short.
+void note_replay(const Recording& r, const std::string& file, std::ostream& err) {
+  if (r.header.build != build_version())
+    print_error(err, file + " was recorded by build " + engine::printable_text(r.header.build) +
+                         ", this is build " + std::string(build_version()) +
+                         ": the replay may part from the run");
+  if (r.cut_short)
+    print_error(err, file + " was cut short (it has no end line): replaying its " +
+                         std::to_string(r.frames.size()) + " whole frames");
+}
+
+}  // namespace
+
+int run_zombierun(const Options& given, const Game& game, std::ostream& err) {
+  std::optional<Recording> replay;
+  if (given.replay) {
+    RecordingParse parsed = load_recording(*given.replay);
+    if (!parsed.recording) {
+      print_error(err, parsed.error);
+      return 2;
+    }
+    replay = std::move(parsed.recording);
+  }
+  const Options o = replay ? replayed_options(given, replay->header) : given;
+  std::optional<Prepared> p = prepare(o, game, err);
+  if (!p) return 2;
+  p->replay = std::move(replay);
+  platform::catch_stop_signals();
+
+  std::optional<engine::StoreLock> lock;
+  const std::unique_ptr<engine::SettingsStore> store = open_store(o, game, *p, lock, err);
+  if (!store) return 2;
+  if (p->replay) note_replay(*p->replay, *o.replay, err);
+  RecordingHeader header;
+  if (o.record) {
+    std::string problem;
+    p->recorder = RunRecorder::create(output_target(*o.record), problem);
+    if (!p->recorder) {
+      print_error(err, "cannot write the recording " + *o.record + ": " + problem);
+      return 2;
+    }
+  }
   engine::SeededRandom random(o.seed);
   // Both before the engine, so they outlive it: sources stop their sounds as the scene goes.
   engine::ClipLibrary clips;
@@ -323,7 +419,8 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   engine::Engine engine(*p->log, *store, random);
   engine.provide(&front_end);
   install_engine_systems(engine);
-  ads = make_ad_service(engine, o, p->script);
+  const bool scripted_ads = p->replay ? p->replay->header.scripted_ads : uses_ads(p->script);
+  ads = make_ad_service(engine, o, scripted_ads);
   // The window plays the clips aloud; a headless run records what would be heard.
   if (o.headless) audio = provide_headless_audio(engine, clips);
   if (o.screen)
@@ -333,9 +430,25 @@ int run_zombierun(const Options& o, const Game& game, std::ostream& err) {
   const std::shared_ptr<void> kept =
       game.start ? game.start(engine, err, system_locales()) : nullptr;
   if (game.register_scenes) game.register_scenes(engine.scenes());
+  if (p->recorder) {
+    // The store as the run starts, a first start's choice of language included.
+    header.store = store->all();
+    header.build = std::string(build_version());
+    header.window = !o.headless;
+    header.scene = p->scene;
+    header.seed = o.seed;
+    header.width = static_cast<int>(engine.screen_size().x);
+    header.height = static_cast<int>(engine.screen_size().y);
+    header.autopilot = o.autopilot;
+    header.scripted_ads = scripted_ads;
+    header.ad_unit = ads->rewarded_unit();
+    p->recorder->start(engine, header);
+  }
   engine.load_scene(p->scene);
 
   const int code = run_front_end(engine, o, *p, clips, err);
+  // A window's sound leaves with it, and its dump has none: so has its replay's.
+  if (p->replay && p->replay->header.window) engine.provide<engine::AudioDevice>(nullptr);
   return finish_run(engine, game, *p, code, err);
 }
 

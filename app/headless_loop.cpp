@@ -5,6 +5,7 @@
 
 #include "app/autopilot.h"
 #include "app/frame_times.h"
+#include "app/recorder.h"
 #include "app/script_player.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/core/engine.h"
@@ -20,6 +21,8 @@ namespace {
 // would land a frame late.
 constexpr double kTimeSlack = 1e-6;
 
+}  // namespace
+
 // What the front end's keys do without a window: the pause holds the game as a window's does
 // (nothing held goes on, the scene's pause screen shows), the recording device notes the mute,
 // and the frame figures and fullscreen, with nothing to draw, are only noted in the FrontEnd.
@@ -32,8 +35,6 @@ void apply_front_end(engine::Engine& engine, const engine::FrontEnd& front,
   auto* device = dynamic_cast<engine::RecordingAudioDevice*>(engine.service<engine::AudioDevice>());
   if (changed.muted && device) device->set_muted(front.state().muted);
 }
-
-}  // namespace
 
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
                  std::ostream& err, Autopilot* autopilot, std::ostream* frame_times) {
@@ -55,6 +56,7 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
     if (front->paused()) {
       engine::run_paused_frame(engine, *front);
       front->frame_passed(frame);
+      if (run.recorder) run.recorder->frame_done(dt);
       // Game time stands still and only the script (or a countdown under way) can resume the
       // run: it ends once neither is left, or once its pauses together have lasted as long as
       // the run.
@@ -64,13 +66,19 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
       continue;
     }
     front->frame_passed(frame);
-    if (autopilot) autopilot->feed(engine, dt);
+    if (run.recorder) run.recorder->before_step(engine);
+    if (autopilot) {
+      if (run.recorder) run.recorder->hold(true);
+      autopilot->feed(engine, dt);
+      if (run.recorder) run.recorder->hold(false);
+    }
     if (!frame_times) {
       engine.step(dt);
-      continue;
+    } else {
+      const double micros = timed_step(engine, dt);
+      write_frame_time(*frame_times, frame_time(engine, micros));
     }
-    const double micros = timed_step(engine, dt);
-    write_frame_time(*frame_times, frame_time(engine, micros));
+    if (run.recorder) run.recorder->frame_done(dt);
   }
   engine.provide<engine::PauseRequest>(nullptr);
   if (front == &own_front_end) engine.provide<engine::FrontEnd>(nullptr);

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <optional>
 
+#include "engine/input/front_end.h"
+
 namespace engine {
 class Engine;
 }
@@ -11,13 +13,19 @@ class Engine;
 namespace app {
 
 class Autopilot;
+class RunRecorder;
 class ScriptPlayer;
 
 struct HeadlessRun {
-  int fps = 60;                   // each frame is 1/fps seconds of game time
-  std::optional<double> seconds;  // stop once this much game time has run
-  double limit = 600;             // the stop when `seconds` is not given
+  int fps = 60;                     // each frame is 1/fps seconds of game time
+  std::optional<double> seconds;    // stop once this much game time has run
+  double limit = 600;               // the stop when `seconds` is not given
+  RunRecorder* recorder = nullptr;  // hears the run's input and writes each frame that ran
 };
+
+// What the front end's keys do without a window, once FrontEnd::apply() has `changed` them.
+void apply_front_end(engine::Engine& engine, const engine::FrontEnd& front,
+                     const engine::FrontEnd::Changes& changed);
 
 // Steps `engine` until the game quits or the time is up, feeding `script` and then `autopilot`
 // (each if given) before each frame. With `frame_times`, each step alone is timed and the

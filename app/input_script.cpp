@@ -114,6 +114,16 @@ bool read_touch(LineReader& in, ScriptEvent& ev) {
   return read_pixels(in, ev.pixels, "a touch position: x y in pixels");
 }
 
+// The touch a pointer movement or a mouse press comes with, if the line names one.
+bool read_touch_behind(LineReader& in, ScriptEvent& ev) {
+  ev.finger = -1;
+  const std::string_view id = in.word();
+  if (id.empty()) return true;
+  if (!read_number(id, ev.finger) || ev.finger < 0)
+    return in.fail("a touch id (a whole number, 0 or more) or the end of the line", id);
+  return true;
+}
+
 bool read_key(LineReader& in, ScriptEvent& ev) {
   return read_word_of(in, kKeyMoves, ev.kind, "'down' or 'up' after 'key'") &&
          read_word_of(in, kKeys, ev.key, "a key: space, lshift, escape, f3, f11 or m");
@@ -136,10 +146,19 @@ bool read_event(LineReader& in, ScriptEvent& ev) {
   } else if (verb == "key") {
     ok = read_key(in, ev);
   } else if (verb == "mouse") {
-    ok = read_word_of(in, kMouseMoves, ev.kind, "'down' or 'up' after 'mouse'");
+    ok = read_word_of(in, kMouseMoves, ev.kind, "'down' or 'up' after 'mouse'") &&
+         (ev.kind == Kind::MouseUp || read_touch_behind(in, ev));
   } else if (verb == "pointer") {
     ev.kind = Kind::Pointer;
-    ok = read_pixels(in, ev.pixels, "pointer movement: dx dy in pixels");
+    ok = read_pixels(in, ev.pixels, "pointer movement: dx dy in pixels") &&
+         read_touch_behind(in, ev);
+  } else if (verb == "tap") {
+    ev.kind = Kind::Tap;
+    ok = true;
+  } else if (verb == "focus") {
+    ev.kind = Kind::FocusLost;
+    const std::string_view w = in.word();
+    ok = w == "lost" || in.fail("'lost' after 'focus'", w);
   } else if (verb == "press" || verb == "release" || verb == "click") {
     ev.kind = verb == "press" ? Kind::Press : verb == "release" ? Kind::Release : Kind::Click;
     ok = read_button(in, ev, verb);
@@ -148,7 +167,8 @@ bool read_event(LineReader& in, ScriptEvent& ev) {
     ok = read_word_of(in, kAdEvents, ev.ad_event,
                       "an ad event: loaded, load-failed, opening, show-failed, reward or closed");
   } else {
-    return in.fail("an event: touch, key, mouse, pointer, press, release, click or ad", verb);
+    return in.fail("an event: touch, key, mouse, pointer, press, release, click, ad, tap or focus",
+                   verb);
   }
   if (!ok) return false;
   const std::string_view extra = in.word();
@@ -156,7 +176,88 @@ bool read_event(LineReader& in, ScriptEvent& ev) {
   return true;
 }
 
+template <class T, std::size_t N>
+std::string_view word_for(const Word<T> (&words)[N], T value) {
+  for (const Word<T>& w : words)
+    if (w.value == value) return w.text;
+  return "?";
+}
+
+template <class T>
+void append_number(std::string& out, T v) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  out += ' ';
+  out.append(text, end);
+}
+
 }  // namespace
+
+bool parse_event_line(std::string_view line, ScriptEvent& ev, std::string& error) {
+  LineReader in(line);
+  if (read_event(in, ev)) return true;
+  error = in.error;
+  return false;
+}
+
+std::string event_line(const ScriptEvent& ev) {
+  std::string out;
+  append_number(out, ev.time);
+  out.erase(0, 1);
+  const auto pixels = [&] {
+    append_number(out, ev.pixels.x);
+    append_number(out, ev.pixels.y);
+  };
+  switch (ev.kind) {
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp:
+    case Kind::TouchCancel:
+      out += " touch ";
+      out += word_for(kTouchPhases, ev.kind);
+      append_number(out, ev.finger);
+      if (ev.kind != Kind::TouchCancel) pixels();
+      break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      out += " key ";
+      out += word_for(kKeyMoves, ev.kind);
+      out += ' ';
+      out += word_for(kKeys, ev.key);
+      break;
+    case Kind::MouseDown:
+      out += " mouse down";
+      if (ev.finger >= 0) append_number(out, ev.finger);
+      break;
+    case Kind::MouseUp:
+      out += " mouse up";
+      break;
+    case Kind::Pointer:
+      out += " pointer";
+      pixels();
+      if (ev.finger >= 0) append_number(out, ev.finger);
+      break;
+    case Kind::Press:
+    case Kind::Release:
+    case Kind::Click:
+      out += ev.kind == Kind::Press     ? " press "
+             : ev.kind == Kind::Release ? " release "
+                                        : " click ";
+      out += ev.button;
+      break;
+    case Kind::Ad:
+      out += " ad ";
+      out += word_for(kAdEvents, ev.ad_event);
+      break;
+    case Kind::Tap:
+      out += " tap";
+      break;
+    case Kind::FocusLost:
+      out += " focus lost";
+      break;
+  }
+  return out;
+}
 
 bool uses_ads(const std::vector<ScriptEvent>& events) {
   return std::any_of(events.begin(), events.end(),

@@ -27,11 +27,13 @@ struct ScriptEvent {
     Press,
     Release,
     Click,
-    Ad,  // the scripted advertising service sends `ad_event`
+    Ad,         // the scripted advertising service sends `ad_event`
+    Tap,        // a tap that only wakes a paused run (Return, or a finger while paused)
+    FocusLost,  // the window lost focus: the run pauses
   };
   double time = 0;  // game seconds
   Kind kind = Kind::TouchDown;
-  int finger = 0;       // touch events
+  int finger = 0;       // touch events; pointer and mouse down: the touch behind it, or -1
   engine::Vec2 pixels;  // touch position, or pointer movement
   engine::Key key = engine::Key::Space;
   std::string button;  // press, release, click: a name or a parent/name path
@@ -51,6 +53,12 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 
 // Whether `events` drive the advertising service (then the run uses the scripted one).
 bool uses_ads(const std::vector<ScriptEvent>& events);
+
+// Reads one event line (a script's, or a recording's) into `ev`; false with `error` set (what was
+// expected where) if it is not one.
+bool parse_event_line(std::string_view line, ScriptEvent& ev, std::string& error);
+// The line that parse_event_line() reads back as `ev` exactly (32-bit positions included).
+std::string event_line(const ScriptEvent& ev);
 
 // Parses a whole script; stops at the first bad line (or one over kMaxScriptLine bytes). A
 // leading UTF-8 byte-order mark is skipped. `source` names it in the error.

@@ -116,6 +116,21 @@ void define_flags(CLI::App& cli, Options& o) {
                  "1280x720; 720x1280 is a phone held upright)")
       ->type_name("WxH")
       ->check(screen_check());
+  cli.add_option("--record", o.record,
+                 "Record the run to FILE: its flags, the store at the start, every input and "
+                 "frame time, for --replay (docs/script.md)")
+      ->type_name("FILE");
+  // The recording says how the run started; a flag that would start it otherwise is refused.
+  CLI::Option* replay =
+      cli.add_option("--replay", o.replay,
+                     "Headless: play the run recorded in FILE again, frame for frame, on a "
+                     "private copy of its store")
+          ->type_name("FILE")
+          ->needs(cli.get_option("--headless"))
+          ->excludes(cli.get_option("--record"));
+  for (const char* flag : {"--scene", "--seconds", "--fps", "--seed", "--data-dir", "--script",
+                           "--autopilot", "--ad-unit", "--screen"})
+    replay->excludes(cli.get_option(flag));
 }
 
 }  // namespace

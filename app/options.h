@@ -26,6 +26,10 @@ struct Options {
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
   // The screen in pixels, "WxH": the window's size, or the headless screen's. None: 1280x720.
   std::optional<std::string> screen;
+  // Write everything needed to play the run again to this file (docs/script.md#recordings).
+  std::optional<std::string> record;
+  // Headless: play the run recorded in this file again, frame for frame.
+  std::optional<std::string> replay;
 };
 
 // The width and height "WxH" names (each a whole number from 64 to 8192), or none.

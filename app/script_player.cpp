@@ -30,19 +30,28 @@ void apply_while_paused(engine::FrontEnd& front, const ScriptEvent& ev) {
     case Kind::MouseDown:
     case Kind::Press:
     case Kind::Click:
+    case Kind::Tap:
       front.tap();
+      break;
+    case Kind::FocusLost:
+      front.lose_focus();
       break;
     default:
       break;
   }
 }
 
-void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
+}  // namespace
+
+void ScriptPlayer::play(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
   engine::FrontEnd* front = engine.service<engine::FrontEnd>();
   if (front && front->holds_input() && ev.kind != Kind::Ad) {
     apply_while_paused(*front, ev);
     return;
   }
+  const bool beside_input = ev.kind == Kind::Press || ev.kind == Kind::Release ||
+                            ev.kind == Kind::Click || ev.kind == Kind::Ad;
+  if (beside_input && listener_) listener_(ev);
   engine::Input& in = engine.input();
   switch (ev.kind) {
     case Kind::TouchDown:
@@ -66,13 +75,19 @@ void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
       in.key_up(ev.key);
       break;
     case Kind::MouseDown:
-      in.mouse_button_down();
+      in.mouse_button_down(ev.finger);
       break;
     case Kind::MouseUp:
       in.mouse_button_up();
       break;
     case Kind::Pointer:
-      in.pointer_move(ev.pixels);
+      in.pointer_move(ev.pixels, ev.finger);
+      break;
+    case Kind::Tap:
+      if (front) front->tap();
+      break;
+    case Kind::FocusLost:
+      if (front) front->lose_focus();
       break;
     case Kind::Press:
     case Kind::Release:
@@ -100,8 +115,6 @@ void apply(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
   }
 }
 
-}  // namespace
-
 double ScriptPlayer::clock(const engine::Engine& engine) {
   const engine::FrontEnd* front = engine.service<engine::FrontEnd>();
   return engine.time().now + (front ? front->paused_seconds() : 0.0);
@@ -110,7 +123,7 @@ double ScriptPlayer::clock(const engine::Engine& engine) {
 void ScriptPlayer::feed(engine::Engine& engine, double frame, std::ostream& err) {
   const double until = clock(engine) + frame + kTimeSlack;
   while (next_ < events_.size() && events_[next_].time <= until)
-    apply(engine, events_[next_++], err);
+    play(engine, events_[next_++], err);
 }
 
 }  // namespace app

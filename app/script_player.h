@@ -1,5 +1,6 @@
 #pragma once
 // Plays a parsed input script into a running engine, frame by frame.
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -28,7 +29,16 @@ class ScriptPlayer {
   // Whether every event has been fed.
   bool done() const { return next_ == events_.size(); }
 
+  // Carries out `ev` now, as feed() does when it is due.
+  void play(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err);
+
+  // Hears what the script does beside the Input and the FrontEnd (which have listeners of their
+  // own): each button press, release or click by name, and each ad event, as it is carried out.
+  using Listener = std::function<void(const ScriptEvent&)>;
+  void listen(Listener listener) { listener_ = std::move(listener); }
+
  private:
+  Listener listener_;
   std::vector<ScriptEvent> events_;
   std::size_t next_ = 0;
 };

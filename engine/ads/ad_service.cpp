@@ -111,6 +111,7 @@ void AdService::dispatch() {
   for (const Queued& q : batch) {
     if (AdRecord* r = record(q.ad)) note(*r, q.args.event);
     ++delivered_;
+    if (listener_) listener_(q.ad, q.args);
     // By index, and the handler copied: a handler may subscribe more as it runs.
     for (std::size_t i = 0; i < subscriptions_.size(); ++i) {
       if (subscriptions_[i].ad != q.ad || subscriptions_[i].event != q.args.event) continue;

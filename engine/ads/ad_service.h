@@ -103,6 +103,10 @@ class AdService {
   virtual void advance(const Time& /*time*/) {}
   void dispatch();
 
+  // Hears every event as dispatch() hands it out (a recording of the run); none: nullptr.
+  using Listener = std::function<void(AdId, const AdEventArgs&)>;
+  void listen(Listener listener) { listener_ = std::move(listener); }
+
   // Which service this is ("local", "scripted", an SDK's name), for dumps.
   virtual std::string_view kind() const = 0;
   const std::map<AdId, AdRecord>& ads() const { return ads_; }
@@ -136,6 +140,7 @@ class AdService {
   static void note(AdRecord& r, AdEvent event);
 
   std::string rewarded_unit_;
+  Listener listener_;
   std::map<AdId, AdRecord> ads_;
   AdId next_id_ = 1;
   std::vector<Subscription> subscriptions_;

@@ -5,6 +5,7 @@
 namespace engine {
 
 void FrontEnd::key_down(Key key) {
+  if (listener_) listener_->key_down(key);
   switch (key) {
     case Key::Escape:
       // Under a countdown, Escape pauses again; a pause that counts down resumes through it.
@@ -25,7 +26,7 @@ void FrontEnd::key_down(Key key) {
       asked_.muted = !asked_.muted;
       break;
     case Key::Space:
-      tap();
+      resume_if_paused();
       break;
     default:
       break;
@@ -33,7 +34,17 @@ void FrontEnd::key_down(Key key) {
 }
 
 void FrontEnd::tap() {
+  if (listener_) listener_->tap();
+  resume_if_paused();
+}
+
+void FrontEnd::resume_if_paused() {
   if (state_.paused && !own_buttons_) asked_resume_ = true;
+}
+
+void FrontEnd::lose_focus() {
+  if (listener_) listener_->focus_lost();
+  ask_pause();
 }
 
 void FrontEnd::ask_resume() {

@@ -32,13 +32,25 @@ class FrontEnd {
     bool any() const { return paused || frame_figures || fullscreen || muted; }
   };
 
+  // Hears what reaches the front end from outside the game (a recording of the run).
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    virtual void key_down(Key key) = 0;
+    virtual void tap() = 0;
+    virtual void focus_lost() = 0;
+  };
+  void listen(Listener* listener) { listener_ = listener; }
+
   // A key went down (a held key's repeats are no presses).
   void key_down(Key key);
   // A finger, the mouse button or Return went down: resumes a paused run, unless its pause
   // screen takes the taps.
   void tap();
-  // The game's pause button, or a window losing focus.
+  // The game's pause button.
   void ask_pause() { asked_pause_ = true; }
+  // The window lost focus or was hidden: it pauses as the pause button does.
+  void lose_focus();
   // The pause screen's resume button: counts down, then resumes.
   void ask_resume();
   // Leaves the pause at the next apply(), without counting down (the paused scene was left).
@@ -77,9 +89,12 @@ class FrontEnd {
   double paused_seconds() const { return paused_seconds_; }
 
  private:
+  // A tap, or Space: resumes a paused run unless its pause screen takes the taps.
+  void resume_if_paused();
   // A resume asked for while paused: at once, or by starting the countdown.
   void resume_asked();
 
+  Listener* listener_ = nullptr;
   State state_;
   Changes asked_;  // toggles asked for since apply()
   bool asked_pause_ = false;

@@ -5,31 +5,36 @@
 namespace engine {
 
 void Input::touch_down(int id, Vec2 p) {
-  queue_.push_back({Event::Down, id, p});
+  queue({Event::Down, id, p});
 }
 void Input::touch_move(int id, Vec2 p) {
-  queue_.push_back({Event::Move, id, p});
+  queue({Event::Move, id, p});
 }
 void Input::touch_up(int id, Vec2 p) {
-  queue_.push_back({Event::Up, id, p});
+  queue({Event::Up, id, p});
 }
 void Input::touch_cancel(int id) {
-  queue_.push_back({Event::Cancel, id, {}});
+  queue({Event::Cancel, id, {}});
 }
 void Input::key_down(Key k) {
-  queue_.push_back({Event::KeyDown, 0, {}, k});
+  queue({Event::KeyDown, 0, {}, k});
 }
 void Input::key_up(Key k) {
-  queue_.push_back({Event::KeyUp, 0, {}, k});
+  queue({Event::KeyUp, 0, {}, k});
 }
 void Input::pointer_move(Vec2 d, int touch) {
-  queue_.push_back({Event::Pointer, touch, d});
+  queue({Event::Pointer, touch, d});
 }
 void Input::mouse_button_down(int touch) {
-  queue_.push_back({Event::ButtonDown, touch, {}});
+  queue({Event::ButtonDown, touch, {}});
 }
 void Input::mouse_button_up() {
-  queue_.push_back({Event::ButtonUp, 0, {}});
+  queue({Event::ButtonUp, 0, {}});
+}
+
+void Input::queue(Event e) {
+  if (listener_) listener_(e);
+  queue_.push_back(e);
 }
 
 void Input::clear() {

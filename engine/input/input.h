@@ -2,6 +2,7 @@
 // Input as the game sees it in one frame: touches, keys, the "Mouse Y" axis and the primary
 // mouse button. The platform (or a script) feeds events at any time; latch() at the start of
 // each frame turns what arrived since the previous frame into this frame's state.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,18 @@ enum class Key { Space, LeftShift, Escape, F3, F11, M, Count };
 
 class Input {
  public:
+  // One event as it is queued: a touch (`id`, position `v`), a key, a pointer movement (`v`, from
+  // touch `id` or -1) or the primary button (going down with touch `id` or -1).
+  struct Event {
+    enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Pointer, ButtonDown, ButtonUp } kind;
+    int id = 0;
+    Vec2 v;
+    Key key = Key::Space;
+  };
+  // Hears every event as it is fed, whoever feeds it (a recording of the run); none: nullptr.
+  using Listener = std::function<void(const Event&)>;
+  void listen(Listener listener) { listener_ = std::move(listener); }
+
   // Events, queued until the next latch().
   void touch_down(int id, Vec2 position);
   void touch_move(int id, Vec2 position);
@@ -73,12 +86,6 @@ class Input {
   int press_touch() const { return press_touch_; }
 
  private:
-  struct Event {
-    enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Pointer, ButtonDown, ButtonUp } kind;
-    int id = 0;
-    Vec2 v;
-    Key key = Key::Space;
-  };
   struct Finger {
     int id;
     Vec2 position;
@@ -89,7 +96,9 @@ class Input {
     bool ends_next_frame = false;  // lifted in the frame it touched down: Began now, Ended next
   };
   Finger* finger(int id);
+  void queue(Event e);
 
+  Listener listener_;
   std::vector<Event> queue_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;

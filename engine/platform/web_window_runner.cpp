@@ -78,7 +78,7 @@ struct Loop {
 
 void Loop::apply_front_end(bool lost_focus) {
   // A hidden page (another tab, the phone locked) pauses the game, as a lost focus does.
-  if (lost_focus) front.ask_pause();
+  if (lost_focus) front.lose_focus();
   engine::take_pause_requests(engine.scene(), pause_requests, front);
   const engine::FrontEnd::Changes changed = front.apply();
   if (changed.fullscreen) window->toggle_fullscreen();

@@ -130,7 +130,7 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     const float dt = timed ? fixed_dt : static_cast<float>(wall);
     // The script reads on while paused, so a later line can resume the run.
     if (options.before_frame) options.before_frame(engine, dt);
-    if (ev.lost_focus && pause_on_focus) front.ask_pause();
+    if (ev.lost_focus && pause_on_focus) front.lose_focus();
     engine::take_pause_requests(engine.scene(), pause_requests, front);
     const engine::FrontEnd::Changes changed = front.apply();
     if (changed.fullscreen) window->toggle_fullscreen();
@@ -155,6 +155,7 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
       engine.step(dt);
       logged.step_ms = part_clock.lap() * 1000.0;
       if (auto quit = engine.scenes().quit_requested()) {
+        if (options.after_frame) options.after_frame(engine, dt);
         code = *quit;
         break;
       }
@@ -180,6 +181,7 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
                             front.paused_seconds() + kTimeSlack >= *options.seconds)) {
       logged.frame_ms = whole_clock.lap() * 1000.0;
       frame_log.write(logged);
+      if (options.after_frame) options.after_frame(engine, dt);
       break;
     }
     window->swap();
@@ -187,6 +189,7 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     if (!window->vsync() || paused) pace(pace_clock.lap(), options.fps);
     logged.frame_ms = whole_clock.lap() * 1000.0;
     frame_log.write(logged);
+    if (options.after_frame) options.after_frame(engine, dt);
   }
 
   engine.provide<engine::PauseRequest>(nullptr);

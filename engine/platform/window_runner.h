@@ -31,6 +31,8 @@ struct WindowOptions {
   std::function<void(engine::Engine&, float)> before_frame;
   // Called before every frame step with that step's dt (an autopilot feeding input).
   std::function<void(engine::Engine&, float)> before_step;
+  // Called once every frame has run, paused or not, with its length (a recording closing it).
+  std::function<void(engine::Engine&, float)> after_frame;
 };
 
 // Whether a window can be opened here, so a caller can refuse before touching anything. On

@@ -25,13 +25,18 @@ TEST(InputScript, ReadsEveryEventForm) {
       "0.8 pointer 0 -20\n"
       "0.9 press fire\n"
       "1e0 release fire\n"
-      "1.1 click shotgun/reload\n",
+      "1.1 click shotgun/reload\n"
+      "1.2 tap\n"
+      "1.3 focus lost\n"
+      "1.4 pointer 3 4 2\n"
+      "1.5 mouse down 1\n",
       "s.txt");
   ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.events.size(), 12u);
+  ASSERT_EQ(p.events.size(), 16u);
   const Kind kinds[] = {Kind::TouchDown, Kind::TouchMove, Kind::TouchUp,   Kind::TouchCancel,
                         Kind::KeyDown,   Kind::KeyUp,     Kind::MouseDown, Kind::MouseUp,
-                        Kind::Pointer,   Kind::Press,     Kind::Release,   Kind::Click};
+                        Kind::Pointer,   Kind::Press,     Kind::Release,   Kind::Click,
+                        Kind::Tap,       Kind::FocusLost, Kind::Pointer,   Kind::MouseDown};
   for (std::size_t i = 0; i < p.events.size(); ++i) {
     EXPECT_EQ(p.events[i].kind, kinds[i]) << i;
     EXPECT_EQ(p.events[i].line, static_cast<int>(i) + 1);
@@ -44,6 +49,51 @@ TEST(InputScript, ReadsEveryEventForm) {
   EXPECT_EQ(p.events[8].pixels, (engine::Vec2{0, -20}));
   EXPECT_EQ(p.events[10].time, 1.0);
   EXPECT_EQ(p.events[11].button, "shotgun/reload");
+  // A pointer movement or a press of the mouse names the touch behind it, or none.
+  EXPECT_EQ(p.events[6].finger, -1);
+  EXPECT_EQ(p.events[8].finger, -1);
+  EXPECT_EQ(p.events[14].finger, 2);
+  EXPECT_EQ(p.events[15].finger, 1);
+}
+
+// A recording writes each event as a line that reads back as the very same event: 32-bit
+// positions to the bit, the touch behind a pointer movement, names with spaces.
+TEST(InputScript, EveryEventWrittenAsALineReadsBackTheSame) {
+  const ScriptParse p = parse_script(
+      "0 touch down 0 640 360\n"
+      "0.1 touch move 1 0.1 -1e-7\n"
+      "0.2 touch up 0 700 360\n"
+      "0.3 touch cancel 1\n"
+      "0.4 key down lshift\n"
+      "0.5 key up f11\n"
+      "0.6 mouse down\n"
+      "0.65 mouse down 3\n"
+      "0.7 mouse up\n"
+      "0.8 pointer 0.3333333 -20\n"
+      "0.85 pointer 1 2 0\n"
+      "0.9 press sıkma\n"
+      "1 release Play Again\n"
+      "1.1 click tabanca/reload\n"
+      "1.15 ad load-failed\n"
+      "1.2 tap\n"
+      "0.016666666666666666 focus lost\n",
+      "s.txt");
+  ASSERT_EQ(p.error, "");
+  for (const ScriptEvent& ev : p.events) {
+    const std::string line = event_line(ev);
+    ScriptEvent back;
+    std::string error;
+    ASSERT_TRUE(parse_event_line(line, back, error)) << line << ": " << error;
+    EXPECT_EQ(back.time, ev.time) << line;
+    EXPECT_EQ(back.kind, ev.kind) << line;
+    EXPECT_EQ(back.pixels, ev.pixels) << line;
+    EXPECT_EQ(back.key, ev.key) << line;
+    EXPECT_EQ(back.button, ev.button) << line;
+    EXPECT_EQ(back.ad_event, ev.ad_event) << line;
+    if (ev.kind != Kind::MouseUp && ev.kind < Kind::Press) {
+      EXPECT_EQ(back.finger, ev.finger) << line;
+    }
+  }
 }
 
 TEST(InputScript, SkipsCommentsAndBlanksAndKeepsTheOrderOfEqualTimes) {
@@ -78,10 +128,10 @@ TEST(InputScript, ABadLineNamesItsNumberAndWhatWasExpected) {
       {"inf mouse down", "got 'inf'"},
       {"# ok\n\n1 jump",
        "s.txt:3: expected an event: touch, key, mouse, pointer, press, release, "
-       "click or ad, got 'jump'"},
+       "click, ad, tap or focus, got 'jump'"},
       {"1",
-       "s.txt:1: expected an event: touch, key, mouse, pointer, press, release, click or ad, "
-       "got the end of the line"},
+       "s.txt:1: expected an event: touch, key, mouse, pointer, press, release, click, ad, tap "
+       "or focus, got the end of the line"},
       {"1 touch hold 0 1 1", "expected 'down', 'move', 'up' or 'cancel' after 'touch', got 'hold'"},
       {"1 touch down -1 1 1", "expected a finger id (a whole number, 0 or more), got '-1'"},
       {"1 touch down 0.5 1 1", "got '0.5'"},
@@ -95,7 +145,13 @@ TEST(InputScript, ABadLineNamesItsNumberAndWhatWasExpected) {
       {"1 key down Space", "got 'Space'"},
       {"1 key press space", "expected 'down' or 'up' after 'key', got 'press'"},
       {"1 mouse click", "expected 'down' or 'up' after 'mouse', got 'click'"},
-      {"1 mouse down now", "expected the end of the line, got 'now'"},
+      {"1 mouse down now",
+       "expected a touch id (a whole number, 0 or more) or the end of the line, "
+       "got 'now'"},
+      {"1 pointer 5 5 -1", "expected a touch id (a whole number, 0 or more)"},
+      {"1 mouse up 0", "expected the end of the line, got '0'"},
+      {"1 focus gained", "expected 'lost' after 'focus', got 'gained'"},
+      {"1 tap 2", "expected the end of the line, got '2'"},
       {"1 pointer 5", "expected pointer movement: dx dy in pixels, got the end of the line"},
       {"1 click   ", "expected a button name after 'click', got the end of the line"},
       {"1 key down space\n2 key up space\n3 press",
