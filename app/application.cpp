@@ -13,6 +13,7 @@
 #include "app/autopilot.h"
 #include "app/engine_systems.h"
 #include "app/error_line.h"
+#include "app/fair_autopilot.h"
 #include "app/frame_times.h"
 #include "app/headless_loop.h"
 #include "app/input_script.h"
@@ -43,6 +44,9 @@
 #if ZR_HAS_WINDOW
 #include "engine/platform/window_runner.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/web_page_calls.h"
+#endif
 
 namespace app {
 namespace {
@@ -60,9 +64,21 @@ struct Prepared {
   engine::FileLog* file_log = nullptr;  // `log` when it goes to a file
   std::unique_ptr<OutputFile> dump, screenshot, frame_times;
   std::ofstream frames;             // the frame times' temporary file, written by the headless loop
+  std::unique_ptr<Pilot> pilot;     // the autopilot of either kind, if one plays
+  FairAutopilot* fair = nullptr;    // `pilot` when it is the fair one, for its report
   std::optional<Recording> replay;  // --replay: the run to play again
   std::unique_ptr<RunRecorder> recorder;  // --record, made once the run is sure to start
 };
+
+void make_pilot(const Options& o, Prepared& p) {
+  if (o.autopilot) p.pilot = std::make_unique<Autopilot>();
+  if (o.fair_autopilot) {
+    auto fair = std::make_unique<FairAutopilot>(FairOptions{
+        o.autopilot_shop, o.autopilot_revive, o.autopilot_runs, o.autopilot_run_seconds});
+    p.fair = fair.get();
+    p.pilot = std::move(fair);
+  }
+}
 
 std::string registered_list(const std::vector<int>& indices) {
   std::string out;
@@ -186,6 +202,7 @@ std::optional<Prepared> prepare(const Options& o, const Game& game, std::ostream
   const fs::path store_file = o.replay ? fs::path() : store_place(o, err);
   if (!o.replay && store_file.empty()) return std::nullopt;
   if (!prepare_outputs(o, store_file, p, err)) return std::nullopt;
+  make_pilot(o, p);
   return p;
 }
 
@@ -230,6 +247,7 @@ int finish_run(engine::Engine& engine, const Game& game, Prepared& p, int code, 
   }
   nlohmann::json state;
   if (p.dump) state = dump_state(engine, game.dump_game);
+  if (p.dump && p.fair) state["autopilot"] = p.fair->report();
   // Quitting leaves the scene as a scene load does: what it still had to store (a reward on its
   // way) lands now, and the dump's store says so.
   engine.discard_scene();
@@ -260,12 +278,12 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
     ScriptPlayer script(std::move(p.script));
     if (recorder) script.listen([recorder](const ScriptEvent& ev) { recorder->heard(ev); });
     const HeadlessRun run{o.fps, o.seconds, kHeadlessSecondsLimit, recorder};
-    Autopilot autopilot;
     if (p.frame_times && !start_frame_times(p, err)) return 2;
-    Autopilot* pilot = o.autopilot ? &autopilot : nullptr;
     std::ostream* frames = p.frame_times ? &p.frames : nullptr;
-    if (p.replay) return run_replay(engine, *p.replay, err, pilot, frames);
-    return run_headless(engine, run, &script, err, pilot, frames);
+    // A replay plays the plain autopilot again; the fair one's input is in the recording.
+    if (p.replay)
+      return run_replay(engine, *p.replay, err, dynamic_cast<Autopilot*>(p.pilot.get()), frames);
+    return run_headless(engine, run, &script, err, p.pilot.get(), frames);
   }
 #if ZR_HAS_WINDOW
   platform::WindowOptions window;
@@ -278,16 +296,15 @@ int run_front_end(engine::Engine& engine, const Options& o, Prepared& p,
   // --seconds the frames are fixed, so a scripted moment can be caught by --screenshot.
   // It reads on while paused, so a later line can resume the run.
   ScriptPlayer script(std::move(p.script));
-  Autopilot autopilot;
   window.front_end = engine.service<engine::FrontEnd>();
   window.before_frame = [&script, &err](engine::Engine& e, float dt) { script.feed(e, dt, err); };
-  const bool pilot = o.autopilot;
+  Pilot* pilot = p.pilot.get();
   if (pilot || recorder)
-    window.before_step = [&autopilot, pilot, recorder](engine::Engine& e, float dt) {
+    window.before_step = [pilot, recorder](engine::Engine& e, float dt) {
       if (recorder) recorder->before_step(e);
       if (!pilot) return;
-      if (recorder) recorder->hold(true);
-      autopilot.feed(e, dt);
+      if (recorder) recorder->hold(pilot->replayed());
+      pilot->feed(e, dt);
       if (recorder) recorder->hold(false);
     };
   if (recorder) {
@@ -362,6 +379,8 @@ Options replayed_options(const Options& given, const RecordingHeader& h) {
   o.seed = h.seed;
   o.screen = std::to_string(h.width) + "x" + std::to_string(h.height);
   o.autopilot = h.autopilot;
+  // The fair autopilot's input was recorded as a player's: the replay plays it back.
+  o.fair_autopilot = false;
   o.ad_unit = h.ad_unit;
   return o;
 }
@@ -445,6 +464,9 @@ int run_zombierun(const Options& given, const Game& game, std::ostream& err) {
     p->recorder->start(engine, header);
   }
   engine.load_scene(p->scene);
+#ifdef __EMSCRIPTEN__
+  const StateOfferedToPage offered(engine, game.dump_game);
+#endif
 
   const int code = run_front_end(engine, o, *p, clips, err);
   // A window's sound leaves with it, and its dump has none: so has its replay's.

@@ -9,7 +9,7 @@
 // nothing but input, and logs nothing.
 #include <optional>
 
-#include "engine/math/vec.h"
+#include "app/autopilot_steering.h"
 
 namespace engine {
 class Engine;
@@ -18,23 +18,31 @@ class Entity;
 
 namespace app {
 
-class Autopilot {
+// Whatever plays the game by feeding input before each frame.
+class Pilot {
  public:
+  virtual ~Pilot() = default;
   // Queues this frame's input into `engine.input()`; call it just before `engine.step(dt)`,
-  // with the same dt. Without an active "Player"-tagged entity it feeds nothing.
-  void feed(engine::Engine& engine, float dt);
+  // with the same dt.
+  virtual void feed(engine::Engine& engine, float dt) = 0;
+  // Whether a replay plays it again itself, so that a recording leaves its input out; false
+  // records its input like a player's.
+  virtual bool replayed() const = 0;
+};
+
+class Autopilot : public Pilot {
+ public:
+  // Without an active "Player"-tagged entity it feeds nothing.
+  void feed(engine::Engine& engine, float dt) override;
+  bool replayed() const override { return true; }
 
   // The world X it steered for in the last frame it fed, if any.
   std::optional<float> target() const { return target_; }
 
  private:
-  // Finger 0, held down from the first frame with a player: where it is on the screen.
-  bool finger_down(engine::Engine& engine) const;
-  void press_finger(engine::Engine& engine);
-  void drag(engine::Engine& engine, float pixels);
   void shoot(engine::Engine& engine, const engine::Entity& player);
 
-  engine::Vec2 finger_{};
+  steering::Finger finger_;  // finger 0, held down from the first frame with a player
   std::optional<float> target_;
   double next_swing_ = 0;  // game time from which the axe may be swung again
 };

@@ -37,7 +37,7 @@ void apply_front_end(engine::Engine& engine, const engine::FrontEnd& front,
 }
 
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
-                 std::ostream& err, Autopilot* autopilot, std::ostream* frame_times) {
+                 std::ostream& err, Pilot* autopilot, std::ostream* frame_times) {
   const float dt = 1.0f / static_cast<float>(run.fps);
   const double frame = std::clamp(dt, 0.0f, engine::Time::kMaxFrame);
   const double stop = run.seconds.value_or(run.limit);
@@ -68,7 +68,7 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
     front->frame_passed(frame);
     if (run.recorder) run.recorder->before_step(engine);
     if (autopilot) {
-      if (run.recorder) run.recorder->hold(true);
+      if (run.recorder) run.recorder->hold(autopilot->replayed());
       autopilot->feed(engine, dt);
       if (run.recorder) run.recorder->hold(false);
     }

@@ -12,7 +12,7 @@ class Engine;
 
 namespace app {
 
-class Autopilot;
+class Pilot;
 class RunRecorder;
 class ScriptPlayer;
 
@@ -34,7 +34,7 @@ void apply_front_end(engine::Engine& engine, const engine::FrontEnd& front,
 // and a paused run ends once no script line is left or its pauses together have lasted as long
 // as the run. Returns the game's quit code, or 0 when the time ran out.
 int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* script,
-                 std::ostream& err, Autopilot* autopilot = nullptr,
+                 std::ostream& err, Pilot* autopilot = nullptr,
                  std::ostream* frame_times = nullptr);
 
 }  // namespace app

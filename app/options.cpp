@@ -61,7 +61,7 @@ std::string misread_flag(int argc, const char* const* argv) {
   return {};
 }
 
-void define_flags(CLI::App& cli, Options& o) {
+void define_flags(CLI::App& cli, Options& o, std::string& autopilot_mode, bool& no_revive) {
   constexpr auto kMaxInt = std::numeric_limits<int>::max();
   // Only the long form: "-headless" would otherwise read as -h and print the help.
   cli.set_help_flag("--help", "Print this help and exit");
@@ -101,8 +101,42 @@ void define_flags(CLI::App& cli, Options& o) {
                  "the frame's simulation, zombies alive, entities (docs/cli.md)")
       ->type_name("FILE")
       ->needs(cli.get_option("--headless"));
-  cli.add_flag("--autopilot", o.autopilot,
-               "Play the run by itself: steer for the doors and around zombies, swing the axe");
+  cli.add_option("--autopilot", autopilot_mode,
+                 "Play the run by itself: steer for the doors and around zombies, swing the axe. "
+                 "--autopilot=fair plays the whole game as a fair player would (docs/cli.md)")
+      ->expected(0, 1)
+      ->type_name("[=fair]")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return text.empty() || text == "fair"
+                       ? std::string()
+                       : "expected --autopilot or --autopilot=fair, got '" + text + "'";
+          },
+          ""));
+  cli.add_option("--autopilot-shop", o.autopilot_shop,
+                 "Fair autopilot: how to spend brain juice in the main menu: cheapest (the "
+                 "cheapest upgrade it can pay for, again and again) or none")
+      ->type_name("RULE")
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return text == "cheapest" || text == "none"
+                       ? std::string()
+                       : "expected a shop rule: cheapest or none, got '" + text + "'";
+          },
+          ""));
+  cli.add_flag("--autopilot-no-revive", no_revive,
+               "Fair autopilot: leave the rewarded revive at a death");
+  cli.add_option("--autopilot-runs", o.autopilot_runs,
+                 "Fair autopilot: runs to play before closing the game (0: close after shopping)")
+      ->type_name("N")
+      ->capture_default_str()
+      ->check(number("a number of runs (a whole number from 0 to 100000)", 0, 100000));
+  cli.add_option("--autopilot-run-seconds", o.autopilot_run_seconds,
+                 "Fair autopilot: close the game once a run has lasted T seconds of game time")
+      ->type_name("T")
+      ->check(number("seconds of game time (a number, 0 or more)", 0.0,
+                     std::numeric_limits<double>::max()));
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG FILE (window only)")
       ->type_name("FILE")
       ->excludes(cli.get_option("--headless"));
@@ -158,7 +192,9 @@ ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out
                             std::ostream& err) {
   Options options;
   CLI::App cli("Zombie Run: a first-person endless-runner shooter.", "zombierun");
-  define_flags(cli, options);
+  std::string autopilot_mode;
+  bool no_revive = false;
+  define_flags(cli, options, autopilot_mode, no_revive);
   if (const std::string misread = misread_flag(argc, argv); !misread.empty()) {
     print_error(err, misread + " (see --help)");
     return {std::nullopt, 2};
@@ -171,6 +207,17 @@ ParsedOptions parse_options(int argc, const char* const* argv, std::ostream& out
   } catch (const CLI::ParseError& e) {
     // CLI11 prints the error and a hint on two lines; the game's errors are one line each.
     print_error(err, std::string(e.what()) + " (see --help)");
+    return {std::nullopt, 2};
+  }
+  options.autopilot = cli.count("--autopilot") && autopilot_mode.empty();
+  options.fair_autopilot = autopilot_mode == "fair";
+  options.autopilot_revive = !no_revive;
+  const bool fair_choice = cli.count("--autopilot-shop") || cli.count("--autopilot-runs") ||
+                           cli.count("--autopilot-run-seconds") || no_revive;
+  if (fair_choice && !options.fair_autopilot) {
+    print_error(err,
+                "--autopilot-shop, --autopilot-runs, --autopilot-run-seconds and "
+                "--autopilot-no-revive need --autopilot=fair (see --help)");
     return {std::nullopt, 2};
   }
   return {options, 0};

@@ -21,7 +21,13 @@ struct Options {
   std::optional<std::string> dump;
   // Headless only: one line a frame with the cost of its simulation (docs/cli.md).
   std::optional<std::string> frame_times;
-  bool autopilot = false;
+  bool autopilot = false;  // the plain autopilot of `--autopilot`
+  // `--autopilot=fair` and its choices (app/fair_autopilot.h).
+  bool fair_autopilot = false;
+  std::string autopilot_shop = "cheapest";
+  bool autopilot_revive = true;
+  int autopilot_runs = 1;
+  std::optional<double> autopilot_run_seconds;
   std::optional<std::string> screenshot;
   std::optional<std::string> ad_unit;  // none: $ZOMBIERUN_AD_UNIT, else kTestRewardedAdUnit
   // The screen in pixels, "WxH": the window's size, or the headless screen's. None: 1280x720.

@@ -54,16 +54,17 @@ target_include_directories(zr_web_stb SYSTEM PUBLIC "${zr_web_headers}/stb")
 target_compile_options(zr_web_stb PRIVATE -w)
 
 # Desktop sources the web replaces with its own beside them (engine/platform/web_*,
-# engine/store/web_*): the window and its frame loop, ALSA's reports, and the store's writer
-# thread.
+# engine/store/web_*): the window and its frame loop, the sound's output, ALSA's reports, and
+# the store's writer thread.
 set(ZR_DESKTOP_ONLY_SOURCES
     "${CMAKE_SOURCE_DIR}/engine/platform/alsa_reports.cpp"
+    "${CMAKE_SOURCE_DIR}/engine/platform/sdl_audio_device.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/sdl_locale.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/sdl_window.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/window_runner.cpp"
     "${CMAKE_SOURCE_DIR}/engine/store/store_writer.cpp")
 
-# The page around the program: the hand-written index.html and the licences of the libraries in
+# The page around the program: the hand-written index.html and its scripts, the licences of the libraries in
 # it (the target web_page; the font is the program's own file, cmake/program_files.cmake). Called
 # once the executable exists.
 function(zr_web_page target)
@@ -75,13 +76,16 @@ function(zr_web_page target)
        CONTENT "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-    -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency]"
+    -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency,UTF8ToString]"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_funcs}")
-  set(page_files "${ZR_WEB_PAGE_DIR}/index.html")
-  add_custom_command(OUTPUT "${ZR_WEB_PAGE_DIR}/index.html"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${ZR_WEB_PAGE_DIR}/"
-    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html" VERBATIM)
+  set(page_files)
+  foreach(file index.html progress-store.js one-game.js)
+    add_custom_command(OUTPUT "${ZR_WEB_PAGE_DIR}/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/${file}" "${ZR_WEB_PAGE_DIR}/"
+      DEPENDS "${CMAKE_SOURCE_DIR}/web/${file}" VERBATIM)
+    list(APPEND page_files "${ZR_WEB_PAGE_DIR}/${file}")
+  endforeach()
   foreach(lib libsdl2 bullet sqlite3)
     set(licence "${ZR_WEB_PAGE_DIR}/licences/${lib}.txt")
     add_custom_command(OUTPUT "${licence}"

@@ -5,6 +5,7 @@
 
 #include "content/dump/flow.h"
 #include "content/dump/shop.h"
+#include "content/dump/tally.h"
 #include "content/dump/weapons.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/run_scene.h"
@@ -107,6 +108,7 @@ void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
       {"pickups", roots_named(scene, {"can", "ammo", "shotgun", "uziloot"})},
   };
   dump_weapons(engine, *players.front(), out);
+  dump_tally(scene, out);
 }
 
 }  // namespace content

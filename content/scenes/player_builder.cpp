@@ -22,6 +22,7 @@
 #include "game/player/crash_view.h"
 #include "game/player/jump_arc.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 #include "game/player/timer.h"
 #include "menu/flow/admobmanager.h"
 
@@ -163,6 +164,7 @@ engine::Entity& add_player(engine::Scene& scene, const RunHud& hud, engine::Enti
   k.kosmasound = "running";
   add_animation(e, k);
 
+  e.add<game::RunTally>();
   auto& t = e.add<game::timer>();
   t.süretext = hud.running_score;
   t.highscoree = hud.high_score;

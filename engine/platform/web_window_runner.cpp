@@ -47,6 +47,18 @@ void fit_canvas() {
   if (now_w != w || now_h != h) emscripten_set_canvas_element_size("#canvas", w, h);
 }
 
+// Whether the page has been out of sight since the last frame: another tab, the phone locked, the
+// browser sent to the background. The page may keep its focus through all of these, and the
+// browser runs no frame while it is hidden, so the page notes it (index.html) and the first
+// frame back reads it before any game time passes.
+bool page_was_hidden() {
+  return EM_ASM_INT({
+           const hidden = document.hidden || Module.pageWasHidden;
+           Module.pageWasHidden = false;
+           return hidden ? 1 : 0;
+         }) != 0;
+}
+
 struct Loop {
   Loop(engine::Engine& e, const WindowOptions& o, std::unique_ptr<engine::SdlWindow> w)
       : engine(e),
@@ -99,7 +111,7 @@ void Loop::frame() {
   engine::WindowEvents ev;
   SDL_Event e;
   while (SDL_PollEvent(&e)) input.handle(e, front, engine.input(), ev);
-  apply_front_end(ev.lost_focus);
+  apply_front_end(ev.lost_focus || page_was_hidden());
   const bool paused = front.paused();
 
   const double now_ms = emscripten_get_now();

@@ -9,6 +9,7 @@
 #include "engine/ui/touch_ownership.h"
 #include "game/enemies/enemycontroller.h"
 #include "game/enemies/zombie_lookup.h"
+#include "game/player/run_tally.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void balta::on_trigger_enter(engine::Collider& other) {
   // A body touch kills the same way a head touch does; a zone on something that is no zombie
   // takes nothing.
   const std::string& tag = other.entity().tag;
+  const HitBy hitting(*this, Hitter::Axe);
   if (tag == "enemybody")
     if (auto* z = zombie_of(other.entity())) z->hitreactionhead();
   if (tag == "kafa")

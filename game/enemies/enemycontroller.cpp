@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 
 namespace game {
 
@@ -102,10 +103,12 @@ bool enemycontroller::player_may_be_within(engine::Vec3 from, float reach) {
 void enemycontroller::hitreactionbody(float vucutdmg) {
   anim->set_trigger("hitreaction");
   enemycurrenthp = enemycurrenthp - vucutdmg;
+  if (enemycurrenthp <= 0) count_kill();
   headshoot->play_one_shot(hitbodysound);
 }
 
 void enemycontroller::hitreactionhead() {
+  count_kill();
   espeed = 0;
   head->set_local_scale({0, 0, 0});
   anim->set_trigger("headshot");
@@ -141,6 +144,12 @@ void enemycontroller::neckbite() {
 
 void enemycontroller::set_hand_trigger(bool on) {
   sagel->get<engine::CapsuleCollider>()->set_enabled(on);
+}
+
+void enemycontroller::count_kill() {
+  if (kill_counted) return;
+  kill_counted = true;
+  if (RunTally* t = tally_of(*this)) ++t->kills[static_cast<int>(t->hitting)];
 }
 
 void enemycontroller::durdur() {

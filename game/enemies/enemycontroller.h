@@ -77,6 +77,9 @@ class enemycontroller : public engine::ComponentOf<enemycontroller> {
                 engine::Entity& blood);
   void set_hand_trigger(bool on);
   void durdur();
+  // Adds this zombie's death to the run's kills, once, for the weapon hitting it now.
+  void count_kill();
+  bool kill_counted = false;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
+#include "game/player/run_tally.h"
 #include "game/player/steer_tilt.h"
 
 namespace engine {
@@ -112,8 +113,8 @@ class karakterözellikleri : public engine::ComponentOf<karakterözellikleri> {
 
   // Jumps (impulse 10 up) if Space went down this frame while on the ground.
   void ziplama();
-  // Takes `amount` of health; at 0 or below the player dies (again, if already dead).
-  void damage(float amount);
+  // Takes `amount` of health; at 0 or below the player dies (again, if already dead), of `harm`.
+  void damage(float amount, Harm harm = Harm::Other);
   void armor(std::int32_t armor);
   // Frees sideways and forward movement again (axis lock set 116), e.g. after an obstacle jump.
   void YatayHareketAktiflestir();

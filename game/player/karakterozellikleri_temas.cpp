@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/silahlar.h"
 #include "game/weapons/tabancamk.h"
@@ -43,11 +44,12 @@ void disable_others_colliders(engine::Collider& other) {
 // by one branch keeps its tag for the later tests until the end of the frame.
 void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   engine::Entity& e = other.entity();
+  if (RunTally* t = get<RunTally>()) t->count_pickup(e.tag);
   if (e.tag == "mapamk") mapamk(e);
   if (e.tag == "Plane") onGtound = true;
   if (e.tag == "sagel") {
     log("Damage");
-    damage(10);
+    damage(10, Harm::ZombieBite);
   }
   // The first shotgun gives the weapon and, through the next test, its first shells too.
   if (e.tag == "shotgun" && !pompalivarmi) {
@@ -70,6 +72,7 @@ void karakterözellikleri::on_trigger_enter(engine::Collider& other) {
   }
   if (e.tag == "kapi") {
     kapiyanindami = true;
+    if (RunTally* t = get<RunTally>()) ++t->doors;
     log("kapinınyanındasın");
     sgs->play_one_shot(metaldoorsound);
     e.get<engine::AnimController>()->set_trigger("kapiyıac");
@@ -112,7 +115,7 @@ void karakterözellikleri::on_contact_enter(engine::Collider& other) {
     anim->set_bool("duvaracarpma", true);
     damagescreeneneable();
     hide_weapons();
-    damage(100);
+    damage(100, Harm::Wall);
   }
 }
 
@@ -124,13 +127,18 @@ void karakterözellikleri::on_contact_exit(engine::Collider& other) {
   if (other.entity().tag == "engel") rgb->set_axis_locks(kStoppedByObstacle);
 }
 
-void karakterözellikleri::damage(float amount) {
+void karakterözellikleri::damage(float amount, Harm harm) {
+  const bool was_alive = !öldümü;
   currenthp = currenthp - amount;
   anim->set_trigger("carpma");
   damagescreeneneable();
   invoke(&karakterözellikleri::damagescreendisable, 1.2f);
   if (currenthp <= 0) {
     currenthp = 0;
+    if (RunTally* t = get<RunTally>(); t && was_alive) {
+      ++t->deaths;
+      t->cause = harm;
+    }
     öldümü = true;
     invoke(&karakterözellikleri::ölümekraniaktifet, 1);
     rgb->set_axis_locks(kFrozen);
@@ -150,6 +158,7 @@ void karakterözellikleri::videoizlendi() {
   coltrigger();
   rgb->set_axis_locks(kRunning);
   currenthp = 100;
+  if (RunTally* t = get<RunTally>(); t && öldümü) ++t->revives;
   // Alive first: the switch below is refused to a dead player.
   öldümü = false;
   // The handgun back in hand with its own crosshair, ammunition and buttons: showing the model

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
@@ -40,6 +41,10 @@ void timer::update() {
   } else {
     fsüre = engine::saturating_floor(süre * 20.0f);
     süretext->text = engine::int_text(fsüre);
+    if (RunTally* t = get<RunTally>()) {
+      t->seconds_alive = süre;
+      t->score = fsüre;
+    }
   }
   runspeed();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
+#include "game/player/run_tally.h"
 #include "game/weapons/shot_rules.h"
 #include "menu/shop/progress/progress_keys.h"
 
@@ -66,6 +67,7 @@ void pompaliates::atesetme() {
   invoke(&pompaliates::shotlightdisable, 0.1f);
   const auto hit = shot::cast(*this, *cam, range, {static_cast<float>(dx), static_cast<float>(dy)});
   if (!hit) return;
+  const HitBy hitting(*this, Hitter::Shotgun);
   // A zone whose root holds no zombie acts on nothing and pays nothing; the marker, the blood
   // and the pause stay as for any hit.
   switch (shot::zone_of(*hit->entity)) {
@@ -75,7 +77,7 @@ void pompaliates::atesetme() {
       if (auto* z = shot::struck_zombie(*hit)) z->hitreactionbody(50);
       break;
     case shot::Zone::Head:
-      if (shot::critical(randvalue, critic)) {
+      if (shot::critical_head(*this, randvalue, critic)) {
         log("CRİTİCAL VURUŞ");
         log("AMK");
         auto* z = shot::struck_zombie(*hit);

@@ -12,6 +12,7 @@
 #include "game/enemies/enemycontroller.h"
 #include "game/enemies/zombie_lookup.h"
 #include "game/player/karakterozellikleri.h"
+#include "game/player/run_tally.h"
 #include "menu/shop/progress/progress_keys.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
@@ -56,6 +57,15 @@ float roll(const engine::Component& weapon) {
   return weapon.random().range(0, 100);
 }
 
+bool critical_head(const engine::Component& weapon, float roll, float critic) {
+  const bool crit = critical(roll, critic);
+  if (RunTally* t = tally_of(weapon)) {
+    ++t->head_shots;
+    if (crit) ++t->critical_hits;
+  }
+  return crit;
+}
+
 std::optional<engine::RayHit> cast(const engine::Component& weapon, const engine::Camera& cam,
                                    std::int32_t range, engine::Vec2 offset) {
   const engine::Vec2 screen = weapon.engine().screen_size();
@@ -85,6 +95,7 @@ void reward(engine::Entity& top, engine::Ref<engine::Label> reward_label, std::i
     if (auto* anim = display->get_in_parent<engine::AnimController>())
       anim->set_trigger("headshot");
   wallet->owe(amount);
+  if (RunTally* t = tally_of(*wallet)) t->brain_juice += amount;
   wallet->start_routine(credit(*wallet, reward_label, amount));
 }
 

@@ -40,6 +40,9 @@ float roll(const engine::Component& weapon);
 inline bool critical(float roll, float critic) {
   return roll < critic;
 }
+// The same test for a shot that struck a head, counted in the run's head shots and critical
+// hits.
+bool critical_head(const engine::Component& weapon, float roll, float critic);
 
 // The ray from `cam` through the screen centre moved by `offset` pixels (each half by integer
 // division), up to `range` units, against the scene's shot mask.

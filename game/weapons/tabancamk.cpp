@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
+#include "game/player/run_tally.h"
 #include "game/weapons/shot_rules.h"
 #include "menu/shop/progress/progress_keys.h"
 
@@ -63,6 +64,7 @@ void tabancamk::sıkma() {
 // A zone whose root holds no zombie acts on nothing and pays nothing, but leaves its blood and
 // its pause like any other hit.
 void tabancamk::atesetme(const engine::RayHit& hit) {
+  const HitBy hitting(*this, Hitter::Handgun);
   const float dmg = static_cast<float>(damage);
   switch (shot::zone_of(*hit.entity)) {
     case shot::Zone::Body:
@@ -70,7 +72,7 @@ void tabancamk::atesetme(const engine::RayHit& hit) {
       enemykanefekt(hit);
       break;
     case shot::Zone::Head:
-      if (shot::critical(randvalue, critic)) {
+      if (shot::critical_head(*this, randvalue, critic)) {
         if (auto* z = shot::struck_zombie(hit)) {
           z->hitreactionhead();
           beyinsivisimiktari(10);

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/number_text.h"
 #include "game/enemies/enemycontroller.h"
+#include "game/player/run_tally.h"
 #include "game/weapons/shot_rules.h"
 #include "menu/shop/progress/progress_keys.h"
 
@@ -79,6 +80,7 @@ void uzicontroller::atesteme() {
   crosshairAnim->set_trigger("VURAMK");
   log("ates");
   if (const auto hit = shot::cast(*this, *cam, range)) {
+    const HitBy hitting(*this, Hitter::Uzi);
     // A zone whose root holds no zombie acts on nothing and pays nothing; its blood stays.
     switch (shot::zone_of(*hit->entity)) {
       case shot::Zone::Body:
@@ -86,7 +88,7 @@ void uzicontroller::atesteme() {
         enemykanefekt(*hit);
         break;
       case shot::Zone::Head:
-        if (shot::critical(randvalue, critic)) {
+        if (shot::critical_head(*this, randvalue, critic)) {
           if (auto* z = shot::struck_zombie(*hit)) {
             z->hitreactionhead();
             beyinSivisimiktari(5);

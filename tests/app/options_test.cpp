@@ -1,6 +1,7 @@
 // The flags as parsed in-process: defaults, every value, and one clear line for each bad input.
 #include "app/options.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,42 @@ TEST(Options, BadInputIsOneLineAndExitTwo) {
     EXPECT_EQ(lines[0].rfind("zombierun: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
     EXPECT_EQ(p.out, "");
+  }
+}
+
+TEST(Options, TheAutopilotsAndTheFairOnesChoices) {
+  const struct {
+    std::vector<std::string> args;
+    bool plain, fair;
+  } cases[] = {
+      {{"--autopilot"}, true, false},
+      {{"--autopilot=fair"}, false, true},
+      {{"--autopilot", "fair"}, false, true},
+      {{}, false, false},
+  };
+  for (const auto& c : cases) {
+    const Parse p = parse(c.args);
+    ASSERT_TRUE(p.result.options) << p.err;
+    EXPECT_EQ(p.result.options->autopilot, c.plain);
+    EXPECT_EQ(p.result.options->fair_autopilot, c.fair);
+  }
+  const Parse fair = parse({"--autopilot=fair", "--autopilot-shop", "none", "--autopilot-runs", "3",
+                            "--autopilot-no-revive", "--autopilot-run-seconds", "90"});
+  ASSERT_TRUE(fair.result.options) << fair.err;
+  EXPECT_EQ(fair.result.options->autopilot_shop, "none");
+  EXPECT_EQ(fair.result.options->autopilot_runs, 3);
+  EXPECT_FALSE(fair.result.options->autopilot_revive);
+  EXPECT_EQ(fair.result.options->autopilot_run_seconds, 90.0);
+
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--autopilot=best"},
+                                              {"--autopilot=fair", "--autopilot-shop", "dearest"},
+                                              {"--autopilot=fair", "--autopilot-runs", "-1"},
+                                              {"--autopilot", "--autopilot-runs", "2"},
+                                              {"--autopilot-no-revive"}}) {
+    const Parse p = parse(bad);
+    EXPECT_FALSE(p.result.options) << bad.back();
+    EXPECT_EQ(p.result.exit_code, 2);
+    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
   }
 }
 
