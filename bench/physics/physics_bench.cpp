@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/physics/road_world.h"
+#include "engine/physics/physics_world_impl.h"
 
 namespace bench {
 namespace {
@@ -128,6 +129,63 @@ void BM_FixedStepAllZombiesMoving(benchmark::State& state) {
   for (auto _ : state) w.step();
 }
 BENCHMARK(BM_FixedStepAllZombiesMoving)->Unit(benchmark::kMicrosecond);
+
+// A fill's colliders going into Bullet and meeting their first move, the way our layer puts
+// them in (every entry with the box its first update gives it, static ones straight among the
+// resting entries) against Bullet's own addCollisionObject: 240 small kinematic boxes (forty
+// zombies' parts) and 150 static ones (obstacles and walls) up the road, where the kinematic
+// ones then walk a step. Taking them out again is not timed.
+struct Fill {
+  Fill() {
+    for (int i = 0; i < 390; ++i) {
+      auto o = std::make_unique<btCollisionObject>();
+      const bool moving = i < 240;
+      o->setCollisionShape(moving ? &part : &obstacle);
+      o->setCollisionFlags(moving ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                  : btCollisionObject::CF_STATIC_OBJECT);
+      const float x = static_cast<float>(i % 13) - 6, z = -40 - static_cast<float>(i / 13) * 2;
+      o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(x, 1, z)));
+      objects.push_back(std::move(o));
+    }
+  }
+  btBoxShape part{btVector3(0.2f, 0.3f, 0.2f)};
+  btBoxShape obstacle{btVector3(0.8f, 1, 0.8f)};
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+};
+
+template <typename PutIn>
+void fill(benchmark::State& state, PutIn put_in) {
+  auto& bullet = static_cast<engine::physics_detail::RunnerWorld&>(world().physics->native_world());
+  Fill f;
+  for (auto _ : state) {
+    for (auto& o : f.objects) put_in(bullet, *o);
+    for (auto& o : f.objects) {
+      if (!o->isKinematicObject()) continue;
+      o->getWorldTransform().getOrigin() += btVector3(0, 0, kWalkStep);
+      bullet.updateSingleAabb(o.get());
+    }
+    state.PauseTiming();
+    for (auto& o : f.objects) {
+      bullet.removeCollisionObject(o.get());
+      o->getWorldTransform().getOrigin() -= btVector3(0, 0, o->isKinematicObject() ? kWalkStep : 0);
+    }
+    state.ResumeTiming();
+  }
+}
+
+void BM_FillOurs(benchmark::State& state) {
+  fill(state, [](engine::physics_detail::RunnerWorld& w, btCollisionObject& o) {
+    w.add_collider_object(o);
+  });
+}
+BENCHMARK(BM_FillOurs)->Unit(benchmark::kMicrosecond);
+
+void BM_FillBullet(benchmark::State& state) {
+  fill(state, [](engine::physics_detail::RunnerWorld& w, btCollisionObject& o) {
+    w.addCollisionObject(&o);
+  });
+}
+BENCHMARK(BM_FillBullet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

@@ -71,6 +71,10 @@ std::optional<RayHit> PhysicsWorld::Impl::raycast(const Ray& ray, float length, 
   sync();
   btVector3 from = to_bt(ray.origin);
   btVector3 to = to_bt(ray.origin + dir * length);
+  btVector3 lo = from, hi = from;
+  lo.setMin(to);
+  hi.setMax(to);
+  unpark_near(lo, hi, 0);
   NearestRayHit hit(from, to, mask);
   world.rayTest(from, to, hit);
   if (!hit.hasHit()) return std::nullopt;
@@ -88,6 +92,7 @@ std::vector<Collider*> PhysicsWorld::Impl::overlap_sphere(Vec3 center, float rad
   probe_shape.setUnscaledRadius(std::max(radius, 1e-4f));
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), to_bt(center)));
   if (++query_stamp == 0) ++query_stamp;  // 0 is every record's unused stamp
+  unpark_near(probe, 0);
   SphereTouches touches(probe, mask, query_stamp, out);
   world.contactTest(&probe, touches);
   return out;

@@ -32,10 +32,13 @@ struct ColliderRec {
   // Bumped whenever the collider leaves the world, joins it or changes between solid and
   // trigger: its touches then start afresh, without exits, and give enters again.
   std::uint32_t epoch = 0;
-  bool in_world = false;  // its object is in Bullet's world
-  bool trigger = false;   // solid or trigger, as the world has it
-  bool dead = false;      // removed; kept until the touch list lets go of it
-  bool dirty = false;     // queued for the next sync
+  bool in_world = false;  // its object is in Bullet's world, or parked (see below)
+  // Set while the collider rests far from everything that moves: its object is then out of
+  // Bullet's world and waits in the world's parked tree until something comes near it.
+  btDbvtNode* parked = nullptr;
+  bool trigger = false;  // solid or trigger, as the world has it
+  bool dead = false;     // removed; kept until the touch list lets go of it
+  bool dirty = false;    // queued for the next sync
   bool rebuild_shape = true;
   bool resolve_body = true;  // find the owning body again
   bool rejoin = false;       // take the object out and put it back: the pair rules changed

@@ -20,8 +20,11 @@ PhysicsWorld::Impl::Impl(Scene& s, const Layers& l)
       layers_version(l.version()) {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   // Kinematic bodies creep a few centimetres a step; boxes stretched ahead of a moving collider let
-  // it go many steps before the broadphase has to re-insert it.
-  broadphase.m_prediction = 1;
+  // it go many steps before the broadphase has to re-insert it and look for its pairs again.
+  // One and a half boxes ahead: a zombie's parts then go three times as far between re-inserts
+  // as with half a box, for a steady frame about a tenth cheaper; longer reaches make more pairs
+  // than they save re-inserts.
+  broadphase.m_prediction = 3;
   // Objects are moved by sync() when their entities move; the rest stay where they are.
   world.setForceUpdateAllAabbs(false);
   probe.setCollisionShape(&probe_shape);
@@ -32,7 +35,7 @@ PhysicsWorld::Impl::~Impl() {
   for (auto& b : bodies)
     if (b->in_world) world.removeRigidBody(b->sim.get());
   for (auto& c : colliders)
-    if (c->in_world) world.removeCollisionObject(&c->object);
+    if (c->in_world && !c->parked) world.removeCollisionObject(&c->object);
 }
 
 ColliderRec* PhysicsWorld::Impl::add_collider(Collider& c) {
@@ -171,7 +174,8 @@ void PhysicsWorld::Impl::layer_changed(const Entity& e) {
 
 void PhysicsWorld::Impl::refilter_all() {
   for (auto& c : colliders) {
-    if (!c->in_world) continue;
+    // A parked collider has no pairs; it meets others under the matrix of the day when it is back.
+    if (!c->in_world || c->parked) continue;
     c->refilter = true;
     mark(*c);
   }

@@ -69,10 +69,12 @@ void PhysicsWorld::Impl::sync() {
   for (std::size_t i = 0; i < dirty_bodies.size(); ++i) sync_body(*dirty_bodies[i]);
   for (BodyRec* b : dirty_bodies) b->dirty = false;
   dirty_bodies.clear();
+  unpark_near_moving();
 }
 
 void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
   Collider& c = *rec.collider;
+  unpark(rec);  // whatever changed about it, it is back as it was first
   if (rec.resolve_body) {
     rec.resolve_body = false;
     set_owner(rec, nearest_body(c.entity()));
@@ -86,7 +88,8 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
   rec.trigger = c.is_trigger();
   if (!takes_part) return;
 
-  if (rec.rebuild_shape || !(scale == rec.built_scale)) {
+  const bool reshaped = rec.rebuild_shape || !(scale == rec.built_scale);
+  if (reshaped) {
     rec.shape = physics_detail::make_shape(c, scale);
     rec.built_scale = scale;
     rec.rebuild_shape = false;
@@ -100,11 +103,15 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
       mark(*rec.body);
     }
   }
-  rec.object.setWorldTransform(physics_detail::world_pose(c));
+  const btTransform pose = physics_detail::world_pose(c);
+  // Marked without a move (a copy's start, a change higher up that left it in place): its box
+  // stands as it is, and telling the broadphase again would only make it look for pairs again.
+  const bool moved = !(pose == rec.object.getWorldTransform()) || reshaped;
+  rec.object.setWorldTransform(pose);
   if (rec.in_world) {
     // A fresh proxy meets everything it overlaps again, under the layers as they are now.
     if (refilter) world.refreshBroadphaseProxy(&rec.object);
-    world.updateSingleAabb(&rec.object);
+    if (moved || refilter) world.updateSingleAabb(&rec.object);
   } else {
     put_in(rec);
   }
@@ -135,7 +142,12 @@ void PhysicsWorld::Impl::set_owner(ColliderRec& rec, BodyRec* body) {
 
 void PhysicsWorld::Impl::take_out(ColliderRec& rec) {
   if (!rec.in_world) return;
-  world.removeCollisionObject(&rec.object);
+  if (rec.parked) {
+    parked.remove(rec.parked);
+    rec.parked = nullptr;
+  } else {
+    world.removeCollisionObject(&rec.object);
+  }
   rec.in_world = false;
   ++rec.epoch;
   if (dynamic_owner(rec)) {
@@ -152,7 +164,7 @@ void PhysicsWorld::Impl::put_in(ColliderRec& rec) {
   // Triggers never push; a dynamic body's colliders push through its Bullet body instead.
   if (rec.trigger || dynamic_owner(rec)) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   rec.object.setCollisionFlags(flags);
-  world.addCollisionObject(&rec.object);
+  world.add_collider_object(rec.object);
   // Asleep to Bullet's own per-step box updates: sync() moves these objects itself.
   rec.object.forceActivationState(ISLAND_SLEEPING);
   rec.in_world = true;

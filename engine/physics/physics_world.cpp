@@ -57,6 +57,7 @@ void PhysicsWorld::install(Engine& engine) {
 
 btCollisionWorld& PhysicsWorld::native_world() {
   impl_->sync();
+  impl_->unpark_all();
   return impl_->world;
 }
 
@@ -78,6 +79,7 @@ void PhysicsWorld::fixed_step(float step) {
   w.check_authored_bodies();
   w.sync();
   w.push_pending_forces();
+  w.unpark_near_bodies(step);
   note_step_start(w.bodies);
   w.step(step, gravity);
   w.write_back();
@@ -89,6 +91,13 @@ void PhysicsWorld::fixed_step(float step) {
 
 void PhysicsWorld::frame_end() {
   impl_->sync();
+  impl_->park_some();
+}
+
+std::size_t PhysicsWorld::parked_colliders() const {
+  std::size_t n = 0;
+  for (const auto& c : impl_->colliders) n += c->parked != nullptr;
+  return n;
 }
 
 void PhysicsWorld::entity_destroyed(Entity& e) {

@@ -83,7 +83,12 @@ class PhysicsWorld : public System {
   void entity_destroyed(Entity& e) override;
   // Brings Bullet up to the frame's moves, so the frame that made them pays for them rather
   // than whoever asks the world something next (an input handler, a tool between frames).
+  // Then it parks a few of the colliders that rest far from everything that moves: they leave
+  // Bullet's broadphase until anything comes near them again, which nothing in the rules can
+  // tell apart from their staying.
   void frame_end() override;
+  // How many colliders are parked (for tests and benchmarks).
+  std::size_t parked_colliders() const;
 
   // Registration, called by the components; each does nothing for a component that is not in
   // this world (or, for add, already is).

@@ -5,12 +5,29 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/entity.h"
 #include "engine/physics/pair_rules.h"
 #include "engine/physics/physics_records.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/touch_tracker.h"
 
 namespace engine {
+
+namespace physics_detail {
+
+// Bullet's world, with one way in of our own for colliders.
+class RunnerWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // As addCollisionObject, but the broadphase gets the box a box update would give the object
+  // (its shape's box widened by the contact threshold, and a moving one's room ahead) from the
+  // start. Bullet's own way in takes the bare box, so the object's first update no longer fits
+  // its tree entry, and it is taken out and put back in, its pairs looked for again: a fill's
+  // copies paid for that twice.
+  void add_collider_object(btCollisionObject& object);
+};
+
+}  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
   Impl(Scene& scene, const Layers& layers);
@@ -75,6 +92,17 @@ struct PhysicsWorld::Impl {
   void stop_at_first_wall(physics_detail::BodyRec& rec);
   void apply_axis_drag(physics_detail::BodyRec& rec, float dt);
 
+  // Resting far from what moves (physics_parking.cpp).
+  void park_some();
+  void unpark(physics_detail::ColliderRec& rec);
+  // Brings back every parked collider whose box lies within `reach` of the box lo..hi.
+  void unpark_near(const btVector3& lo, const btVector3& hi, btScalar reach);
+  void unpark_near(const btCollisionObject& object, btScalar reach);
+  void unpark_all();
+  // Brings back what lies near the broadphase's box around everything that moves.
+  void unpark_near_moving();
+  void unpark_near_bodies(float dt);
+
   // Notifications (physics_delivery.cpp).
   void deliver();
 
@@ -89,7 +117,7 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   physics_detail::PairFilter filter;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  physics_detail::RunnerWorld world;
   btSphereShape probe_shape{1};
   btCollisionObject probe;  // the sphere of overlap queries
 
@@ -106,6 +134,8 @@ struct PhysicsWorld::Impl {
   std::vector<physics_detail::BodyRec*> dirty_bodies;
   physics_detail::TouchTracker touches;
   std::vector<physics_detail::TouchEvent> events;
+  btDbvt parked;                // parked colliders' boxes, their records as the leaves' data
+  std::size_t park_cursor = 0;  // where the next look for colliders to park starts
   std::uint32_t next_id = 1;
   std::uint32_t query_stamp = 0;
   Vec3 world_gravity{0, 0, 0};

@@ -25,6 +25,7 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
 #include "engine/store/memory_store.h"
 #include "game/world/haritspawn.h"
@@ -118,5 +119,8 @@ int main(int argc, char** argv) {
     samples.push_back({micros, run.engine.time().now, app::live_zombies(run.engine.scene()), fill});
   }
   bench::print_report(std::cout, bench::make_report(samples, kFirstFrames, kWindowSeconds));
+  // What the run left behind that rests out of the physics world's broadphase.
+  const engine::PhysicsWorld& physics = *engine::PhysicsWorld::of(run.engine.scene());
+  std::cout << "parked colliders at the end  " << physics.parked_colliders() << "\n";
   return 0;
 }

@@ -12,12 +12,7 @@ using engine::Entity;
 using engine::Vec3;
 using physics_test::PhysicsTest;
 
-// Moves its entity in the frame's ticks, after the fixed steps have synced the world.
-class Walker : public engine::ComponentOf<Walker> {
- public:
-  Vec3 step{0, 0, 0};
-  void update() override { entity().set_position(entity().position() + step); }
-};
+using physics_test::Walker;
 
 class FrameEnd : public PhysicsTest {
  protected:

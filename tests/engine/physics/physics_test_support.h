@@ -39,6 +39,13 @@ class Recorder : public engine::ComponentOf<Recorder> {
   }
 };
 
+// Moves its entity by `step` in every frame's tick, after the fixed steps have synced the world.
+class Walker : public engine::ComponentOf<Walker> {
+ public:
+  Vec3 step{0, 0, 0};
+  void update() override { entity().set_position(entity().position() + step); }
+};
+
 class PhysicsTest : public ::testing::Test {
  protected:
   PhysicsTest() {
