@@ -23,6 +23,7 @@
 #include "app/recorder.h"
 #include "app/replay_loop.h"
 #include "app/script_player.h"
+#include "app/system_locales.h"
 #include "content/sounds.h"
 #include "engine/ads/ad_pump.h"
 #include "engine/ads/local_ad_service.h"
@@ -397,7 +398,9 @@ std::unique_ptr<engine::SettingsStore> open_store(const Options& o, const Game& 
     return nullptr;
   }
   engine::SqliteStoreOptions store_options;
-  store_options.known_kinds = game.store_kinds;
+  std::vector<engine::KeyKind> kinds(game.store_kinds.begin(), game.store_kinds.end());
+  kinds.insert(kinds.end(), game.more_store_kinds.begin(), game.more_store_kinds.end());
+  store_options.known_kinds = kinds;
   return engine::SqliteStore::open(real_store, err, store_options);
 }
 
@@ -463,7 +466,6 @@ int run_zombierun(const Options& given, const Game& game, std::ostream& err) {
       print_error(err, "cannot write the recording " + *o.record + ": " + problem);
       return 2;
     }
-    header.store = store->all();
   }
   engine::SeededRandom random(o.seed);
   // Both before the engine, so they outlive it: sources stop their sounds as the scene goes.
@@ -483,8 +485,13 @@ int run_zombierun(const Options& given, const Game& game, std::ostream& err) {
   if (o.screen)
     if (const auto size = screen_size(*o.screen))
       engine.set_screen_size({static_cast<float>(size->first), static_cast<float>(size->second)});
+  // Dropped before the engine, which it serves.
+  const std::shared_ptr<void> kept =
+      game.start ? game.start(engine, err, system_locales()) : nullptr;
   if (game.register_scenes) game.register_scenes(engine.scenes());
   if (p->recorder) {
+    // The store as the run starts, a first start's choice of language included.
+    header.store = store->all();
     header.build = std::string(build_version());
     header.window = !o.headless;
     header.scene = p->scene;

@@ -4,7 +4,10 @@
 // own.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/store/settings_store.h"
 
@@ -12,13 +15,16 @@
 #include "app/state_dump.h"
 
 namespace engine {
+class Engine;
 class SceneLoader;
-}
+}  // namespace engine
 
 namespace app {
 
 // What the game brings: its scenes by index, its part of the dump and the kinds of the keys it
-// keeps in the store.
+// keeps in the store; and what it keeps for the whole run beside the scenes (the player's
+// settings), made once the engine and its front end exist, before the first scene, from the
+// engine, the error stream and the system's locales, and dropped before the engine.
 struct Game {
   std::function<void(engine::SceneLoader&)> register_scenes;
   GameDumper dump_game;
@@ -28,6 +34,10 @@ struct Game {
   std::function<std::string(const nlohmann::json&)> tune = {};
   std::function<nlohmann::json()> tuned = {};
   std::function<void()> untune = {};
+  std::span<const engine::KeyKind> more_store_kinds = {};
+  std::function<std::shared_ptr<void>(engine::Engine&, std::ostream&,
+                                      const std::vector<std::string>&)>
+      start = {};
 };
 
 // Parses `argv` and runs; returns the exit code. Every bad input (flag, scene index, script,

@@ -50,17 +50,22 @@ int run_headless(engine::Engine& engine, const HeadlessRun& run, ScriptPlayer* s
   while (!engine.scenes().quit_requested() && !platform::stop_signal &&
          engine.time().now + kTimeSlack < stop) {
     if (script) script->feed(engine, frame, err);
-    if (pause_requests.take()) front->ask_pause();
+    engine::take_pause_requests(engine.scene(), pause_requests, *front);
     if (const engine::FrontEnd::Changes changed = front->apply(); changed.any())
       apply_front_end(engine, *front, changed);
-    front->frame_passed(frame);
     if (front->paused()) {
+      engine::run_paused_frame(engine, *front);
+      front->frame_passed(frame);
       if (run.recorder) run.recorder->frame_done(dt);
-      // Game time stands still and only the script can resume the run: it ends once no line is
-      // left to come, or once its pauses together have lasted as long as the run.
-      if (!script || script->done() || front->paused_seconds() + kTimeSlack >= stop) break;
+      // Game time stands still and only the script (or a countdown under way) can resume the
+      // run: it ends once neither is left, or once its pauses together have lasted as long as
+      // the run.
+      if ((!front->leaving_pause() && (!script || script->done())) ||
+          front->paused_seconds() + kTimeSlack >= stop)
+        break;
       continue;
     }
+    front->frame_passed(frame);
     if (run.recorder) run.recorder->before_step(engine);
     if (autopilot) {
       if (run.recorder) run.recorder->hold(autopilot->replayed());

@@ -4,10 +4,17 @@
 #include "app/application.h"
 #include "content/content.h"
 #include "game/tuning/tuning.h"
+#include "menu/settings/settings.h"
 #include "menu/shop/progress/progress_keys.h"
 
 int main(int argc, char** argv) {
-  const app::Game game{content::register_scenes, content::dump_game_state, game::keys::kKnownKinds,
-                       game::tuning::apply,      game::tuning::overridden, game::tuning::reset};
+  const app::Game game{.register_scenes = content::register_scenes,
+                       .dump_game = content::dump_game_state,
+                       .store_kinds = game::keys::kKnownKinds,
+                       .tune = game::tuning::apply,
+                       .tuned = game::tuning::overridden,
+                       .untune = game::tuning::reset,
+                       .more_store_kinds = game::settings::kSettingKinds,
+                       .start = game::settings::start};
   return app::run_zombierun(argc, argv, game, std::cout, std::cerr);
 }

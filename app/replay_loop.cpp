@@ -63,18 +63,21 @@ int run_replay(engine::Engine& engine, const Recording& recording, std::ostream&
       break;
     }
     for (const ScriptEvent& ev : f.events) player.play(engine, ev, err);
-    if (pause_requests.take()) front->ask_pause();
+    engine::take_pause_requests(engine.scene(), pause_requests, *front);
     if (const engine::FrontEnd::Changes changed = front->apply(); changed.any())
       apply_front_end(engine, *front, changed);
     // A window counts the whole frame into the pause; the headless loop, as much as it steps.
     const double passed = recording.header.window ? static_cast<double>(f.dt)
                                                   : std::clamp(f.dt, 0.0f, engine::Time::kMaxFrame);
-    front->frame_passed(passed);
     if (front->paused()) {
+      // The paused scene's UI runs as it ran in the recorded frame.
+      engine::run_paused_frame(engine, *front);
+      front->frame_passed(passed);
       if (f.screen) part(i, "the recorded frame stepped, and here the run stands paused");
       check_sent(i, f);
       continue;
     }
+    front->frame_passed(passed);
     if (f.screen) engine.set_screen_size(*f.screen);
     if (autopilot) autopilot->feed(engine, f.dt);
     if (!frame_times) {

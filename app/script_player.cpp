@@ -45,7 +45,7 @@ void apply_while_paused(engine::FrontEnd& front, const ScriptEvent& ev) {
 
 void ScriptPlayer::play(engine::Engine& engine, const ScriptEvent& ev, std::ostream& err) {
   engine::FrontEnd* front = engine.service<engine::FrontEnd>();
-  if (front && front->paused() && ev.kind != Kind::Ad) {
+  if (front && front->holds_input() && ev.kind != Kind::Ad) {
     apply_while_paused(*front, ev);
     return;
   }

@@ -59,6 +59,7 @@ target_compile_options(zr_web_stb PRIVATE -w)
 set(ZR_DESKTOP_ONLY_SOURCES
     "${CMAKE_SOURCE_DIR}/engine/platform/alsa_reports.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/sdl_audio_device.cpp"
+    "${CMAKE_SOURCE_DIR}/engine/platform/sdl_locale.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/sdl_window.cpp"
     "${CMAKE_SOURCE_DIR}/engine/platform/window_runner.cpp"
     "${CMAKE_SOURCE_DIR}/engine/store/store_writer.cpp")

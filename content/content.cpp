@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/dump/flow.h"
+#include "content/dump/settings.h"
 #include "content/dump/shop.h"
 #include "content/dump/tally.h"
 #include "content/dump/weapons.h"
@@ -80,6 +81,7 @@ void register_scenes(engine::SceneLoader& scenes) {
 void dump_game_state(engine::Engine& engine, nlohmann::json& out) {
   dump_flow(engine, out);
   dump_shop(engine, out);
+  dump_settings(engine, out);
   engine::Scene& scene = engine.scene();
   const auto players = scene.all<game::karakterözellikleri>();
   if (players.empty()) return;

@@ -9,9 +9,11 @@
 #include "content/hud/weapons.h"
 #include "content/hud/widgets.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "menu/settings/hand_mirror.h"
 #include "menu/shop/progress/toplanabilir_icerik.h"
 
 namespace content {
@@ -69,6 +71,14 @@ RunHud add_run_hud(engine::Scene& scene) {
 
   add_pause(scene, canvas, hud);
   add_death_screen(scene, canvas, hud);
+
+  // A left-handed player has the thumb's buttons, and the ammunition beside them, on the left.
+  auto& mirror = canvas.add<game::settings::HandMirror>();
+  for (WeaponHud* w : {&hud.handgun, &hud.shotgun, &hud.uzi})
+    for (engine::Entity* e : {&w->fire->entity(), &w->reload->entity(), w->ammo})
+      mirror.parts.emplace_back(*e);
+  for (engine::Button* b : {hud.to_shotgun, hud.to_handgun, hud.to_uzi, hud.pause})
+    mirror.parts.emplace_back(b->entity());
   return hud;
 }
 

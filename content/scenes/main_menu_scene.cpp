@@ -10,6 +10,7 @@
 #include "content/main_menu/shops.h"
 #include "content/main_menu/widgets.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/settings/settings_panel_view.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
 #include "menu/shop/anamenugelistirmebutonu.h"
@@ -37,7 +38,12 @@ void lay_out(engine::Scene& scene, engine::Entity& canvas, game::anamenugelistir
   UiBox& side = root.add(UiBox::space());
   side.wide = side.tall = UiBox::Flow::Column;
   side.spacing = kGap;
-  side.add(of(canvas, "top", {0, 84}));
+  // The wallet, and the settings beside it.
+  UiBox& head = side.add(UiBox::space({0, kButtonHeight}, 0));
+  head.wide = head.tall = UiBox::Flow::Row;
+  head.spacing = kGap;
+  head.add(of(canvas, "top", {0, 84}, 1));
+  head.add(of(canvas, "ayarlar", {140, 0}));
   UiBox& preview = side.add(UiBox::space());
   preview.name = "onizleme";
   // A note on the preview, where the previews add one: at the foot of the preview's room.
@@ -78,6 +84,9 @@ void build_main_menu_scene(engine::Scene& scene) {
   game::anamenugelistirmebutonu& shop = main_menu::add_shops(scene, canvas);
   main_menu::add_previews(scene, canvas, shop);
   main_menu::add_play_and_resets(scene, canvas, shop);
+  // Over the shop, under the pause screen.
+  auto& panel = settings::add_settings_panel(scene, canvas, 18);
+  settings::add_settings_button(scene, canvas, hud::kFullScreen, panel, main_menu::kSelect);
   lay_out(scene, canvas, shop);
   hud::add_pause_screen(scene, canvas);
 }

@@ -2,6 +2,7 @@
 #include "content/hud/widgets.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/start_menu_view.h"
+#include "content/settings/settings_panel_view.h"
 #include "engine/core/binding.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -62,6 +63,10 @@ void build_start_menu_scene(engine::Scene& scene) {
   words.spacing = 4;
   words.add(UiBox::of(title.entity(), {700, 160}, 0));
   words.add(UiBox::of(subtitle.entity(), {700, 40}, 0));
+  // In the top corner, away from play and quit; the panel opens over everything but the pause.
+  auto& panel = settings::add_settings_panel(scene, canvas, 18);
+  settings::add_settings_button(scene, canvas, from(kTopRight, {-224, 24}, {-24, 124}), panel,
+                                kQuit);
   hud::add_pause_screen(scene, canvas);
 }
 

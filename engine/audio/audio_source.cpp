@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/master_volume.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ void AudioSource::send(AudioDevice::Kind kind, const std::string& clip_name,
   r.source = this;
   r.kind = kind;
   r.clip = clip_name;
-  r.volume = volume * volume_scale;
+  const MasterVolume* master = engine().service<MasterVolume>();
+  r.volume = volume * volume_scale * (master ? master->value : 1.0f);
   r.loop = loop && kind != AudioDevice::Kind::OneShot;
   r.spatial = spatial;
   r.position = entity().position();

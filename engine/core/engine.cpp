@@ -66,4 +66,15 @@ void Engine::step(float dt) {
   if (scenes_.pending_) load_scene(*scenes_.pending_);
 }
 
+bool Engine::step_paused_ui() {
+  input_.latch();
+  in_frame_ = true;
+  scene_->run_paused_ui();
+  in_frame_ = false;
+  store_.report_problems();
+  if (!scenes_.pending_) return false;
+  load_scene(*scenes_.pending_);
+  return true;
+}
+
 }  // namespace engine

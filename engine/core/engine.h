@@ -68,6 +68,11 @@ class Engine {
   // Runs one frame of `dt` seconds (clamped to 0..Time::kMaxFrame; NaN counts as 0): input, the
   // scene's frame, and a scene load requested during it.
   void step(float dt);
+  // A frame of a paused scene: input is latched and the scene's UI runs (phase 5) with its
+  // bound operations, and nothing else: game time, physics, ticks, delayed calls, routines and
+  // animation stand still, and the frame is not counted. A scene load asked for there is carried
+  // out; returns whether one was.
+  bool step_paused_ui();
 
  private:
   void make_scene();

@@ -259,6 +259,11 @@ void Scene::run_frame(float dt) {
   for (auto& s : systems_) s->frame_end();  // 10b
 }
 
+void Scene::run_paused_ui() {
+  for (auto& s : systems_) s->paused_ui_events();
+  flush_loads();
+}
+
 void Scene::destroy_due() {
   const Time& time = engine_.time();
   std::vector<EntityId> due;

@@ -111,6 +111,9 @@ class Scene {
   void flush_loads();
   // Phases 2 to 10 of the frame; the Engine runs phase 1 (input) and phase 11 (drawing).
   void run_frame(float dt);
+  // The UI's share alone (phase 5), for a scene whose run stands paused: its pause screen's
+  // buttons act while nothing else moves.
+  void run_paused_ui();
 
  private:
   friend class Entity;

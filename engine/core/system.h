@@ -14,6 +14,8 @@ class System {
   virtual void fixed_step(float /*step*/) {}
   // Phase 5: UI events and the operations bound to them.
   virtual void ui_events() {}
+  // The same, in a frame of a paused scene (Engine::step_paused_ui), where nothing else runs.
+  virtual void paused_ui_events() { ui_events(); }
   // Phase 5b: events of process-wide services (a rewarded-ad service's), handed to the game on
   // the main thread after the UI and before the frame ticks.
   virtual void service_events() {}

@@ -117,7 +117,8 @@ void SdlInput::finger(const SDL_Event& e, Input& input) {
 }
 
 void SdlInput::handle(const SDL_Event& e, FrontEnd& front, Input& input, WindowEvents& out) {
-  const bool paused = front.paused();
+  // A pause screen with buttons of its own takes the fingers and the mouse while paused.
+  const bool paused = front.holds_input();
   switch (e.type) {
     case SDL_QUIT:
       out.quit = true;

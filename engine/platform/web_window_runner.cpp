@@ -91,7 +91,7 @@ struct Loop {
 void Loop::apply_front_end(bool lost_focus) {
   // A hidden page (another tab, the phone locked) pauses the game, as a lost focus does.
   if (lost_focus) front.lose_focus();
-  if (pause_requests.take()) front.ask_pause();
+  engine::take_pause_requests(engine.scene(), pause_requests, front);
   const engine::FrontEnd::Changes changed = front.apply();
   if (changed.fullscreen) window->toggle_fullscreen();
   if (changed.frame_figures) overlays.stats = front.state().frame_figures;
@@ -133,6 +133,9 @@ void Loop::frame() {
       EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
       return;
     }
+  } else {
+    engine.set_screen_size(screen);
+    engine::run_paused_frame(engine, front);
   }
   front.frame_passed(wall);
   if (const engine::Camera* cam = engine::Camera::main(engine.scene()))

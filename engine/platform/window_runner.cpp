@@ -131,7 +131,7 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
     // The script reads on while paused, so a later line can resume the run.
     if (options.before_frame) options.before_frame(engine, dt);
     if (ev.lost_focus && pause_on_focus) front.lose_focus();
-    if (pause_requests.take()) front.ask_pause();
+    engine::take_pause_requests(engine.scene(), pause_requests, front);
     const engine::FrontEnd::Changes changed = front.apply();
     if (changed.fullscreen) window->toggle_fullscreen();
     if (changed.frame_figures) overlays.stats = front.state().frame_figures;
@@ -159,6 +159,9 @@ int run_window(engine::Engine& engine, const WindowOptions& options) {
         code = *quit;
         break;
       }
+    } else {
+      engine.set_screen_size(screen);
+      engine::run_paused_frame(engine, front);
     }
     front.frame_passed(dt);
     if (const engine::Camera* cam = engine::Camera::main(engine.scene())) {

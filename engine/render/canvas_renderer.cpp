@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_table.h"
 #include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
@@ -80,7 +81,8 @@ void draw_button(const Button& button, const Image* image, UiRect::Pixels px, Co
   batch.rect({px.max.x - rim, px.min.y + rim}, {px.max.x, px.max.y - rim}, edge);
 }
 
-void draw_element(const Entity& e, const UiRect& rect, Vec2 screen, UiBatch& batch) {
+void draw_element(const Scene& scene, const Entity& e, const UiRect& rect, Vec2 screen,
+                  UiBatch& batch) {
   const Pose pose = pose_of(e, screen);
   UiRect::Pixels px = posed(rect.pixels(screen), pose);
   const Image* image = e.get<Image>();
@@ -93,7 +95,7 @@ void draw_element(const Entity& e, const UiRect& rect, Vec2 screen, UiBatch& bat
     float size = label->font_size * pose.scale * UiRect::unit(screen);
     Color c = tint(label->color, pose.tint);
     if (button && !button->interactable) c.a *= 0.6f;
-    batch.text(label->text, px.min, px.max, size, c, align_for(e, rect));
+    batch.text(shown_text(scene, *label), px.min, px.max, size, c, align_for(e, rect));
   }
 }
 
@@ -102,7 +104,7 @@ void draw_element(const Entity& e, const UiRect& rect, Vec2 screen, UiBatch& bat
 void draw_canvas(const Scene& scene, Vec2 screen, UiBatch& batch) {
   // The same order hit testing uses, so what is drawn on top is what a finger touches.
   for (const UiRect* rect : ui_draw_order(scene))
-    draw_element(rect->entity(), *rect, screen, batch);
+    draw_element(scene, rect->entity(), *rect, screen, batch);
 }
 
 }  // namespace engine

@@ -112,6 +112,10 @@ void UiBatch::text(std::string_view utf8, Vec2 min, Vec2 max, float pixel_size, 
   if (c.a <= 0 || pixel_size <= 0 || utf8.empty()) return;
   float scale = pixel_size / FontAtlas::kBakeHeight;
   auto lines = split_lines(utf8);
+  // A text wider than its box (a longer word in another language) is drawn smaller to fit.
+  float widest = 0;
+  for (const auto& l : lines) widest = std::max(widest, line_width(l, scale));
+  if (const float room = max.x - min.x; widest > room && room > 0) scale *= room / widest;
   float line_h = atlas_.line_height() * scale;
   float top = 0.5f * (min.y + max.y) - 0.5f * line_h * static_cast<float>(lines.size());
   Color shadow{0, 0, 0, 0.55f * c.a};

@@ -21,4 +21,9 @@ bool press_free(const Scene& scene) {
   return scene.engine().input().mouse_button_went_down();
 }
 
+bool touch_blocked(const Scene& scene, int id) {
+  const UiSystem* ui = scene.system<UiSystem>();
+  return ui && ui->touch_blocked(id);
+}
+
 }  // namespace engine

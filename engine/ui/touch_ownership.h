@@ -13,5 +13,8 @@ const Touch* first_free_touch(const Scene& scene);
 bool pointer_free(const Scene& scene);
 // Whether the primary button went down this frame by something other than a touch on the UI.
 bool press_free(const Scene& scene);
+// Whether touch `id` went down on an element that blocks touches (a veil, a panel) rather than on
+// a button or the scene: whatever reads fingers on its own leaves it alone.
+bool touch_blocked(const Scene& scene, int id);
 
 }  // namespace engine

@@ -25,7 +25,10 @@ UiRect::Pixels UiRect::pixels(Vec2 screen) const {
     return Vec2{outer.min.x + anchor.x * size.x + offset.x * scale,
                 outer.min.y + anchor.y * size.y + offset.y * scale};
   };
-  return {corner(anchor_min, offset_min), corner(anchor_max, offset_max)};
+  const Pixels own{corner(anchor_min, offset_min), corner(anchor_max, offset_max)};
+  if (!mirrored) return own;
+  const float sum = outer.min.x + outer.max.x;
+  return {{sum - own.max.x, own.min.y}, {sum - own.min.x, own.max.y}};
 }
 
 }  // namespace engine

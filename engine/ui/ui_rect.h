@@ -25,6 +25,9 @@ class UiRect : public ComponentOf<UiRect> {
   // it, and belongs to the UI until it lifts. What is drawn above it, its own children included,
   // still takes touches.
   bool blocks_touches = false;
+  // Drawn and touched mirrored left to right within the enclosing rectangle (a layout for the
+  // other hand); what hangs under it follows it there.
+  bool mirrored = false;
 
   struct Pixels {
     Vec2 min, max;

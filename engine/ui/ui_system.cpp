@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_names.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
 
@@ -153,6 +154,19 @@ void UiSystem::ui_events() {
   for (const Request& r : now) run(r);
 }
 
+void UiSystem::paused_ui_events() {
+  paused_ = true;
+  ui_events();
+  paused_ = false;
+}
+
+bool UiSystem::reachable(const Button& b) const {
+  const UiRect* rect = b.get<UiRect>();
+  if (!rect) return false;
+  const UiRect::Pixels px = rect->pixels(scene_.engine().screen_size());
+  return button_at((px.min + px.max) * 0.5f) == &b;
+}
+
 void UiSystem::touches() {
   const Input& input = scene_.engine().input();
   const bool offered = settled();
@@ -163,6 +177,7 @@ void UiSystem::touches() {
     }
     auto it = held_.find(t.id);
     if (it == held_.end()) continue;
+    if (t.phase == TouchPhase::Moved) slide(it->second.button.get(), t.position);
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
       bool on_button = t.phase == TouchPhase::Ended && it->second.button.get() &&
                        button_at(t.position) == it->second.button.get();
@@ -176,16 +191,28 @@ void UiSystem::touches() {
     if (!input.touch(id)) vanished.push_back(id);
   for (int id : vanished) end(id, false);
   std::erase_if(owned_, [&](int id) { return !input.touch(id); });
+  std::erase_if(blocked_, [&](int id) { return !input.touch(id); });
 }
 
 void UiSystem::begin(int pointer, Vec2 position, bool offered) {
   if (held_.count(pointer)) end(pointer, false);
   Button* b = nullptr;
-  if (offered && hit(position, &b))
+  blocked_.erase(pointer);
+  if (offered && hit(position, &b)) {
     owned_.insert(pointer);
-  else
+    if (!b) blocked_.insert(pointer);
+  } else {
     owned_.erase(pointer);
-  if (b && press_button(*b, pointer)) held_[pointer] = {b};
+  }
+  if (b && press_button(*b, pointer)) {
+    held_[pointer] = {b};
+    slide(b, position);
+  }
+}
+
+void UiSystem::slide(Button* b, Vec2 position) {
+  if (Slider* s = b ? b->get<Slider>() : nullptr)
+    s->slide_to(position, scene_.engine().screen_size());
 }
 
 void UiSystem::end(int pointer, bool on_button) {
@@ -199,6 +226,7 @@ void UiSystem::end(int pointer, bool on_button) {
 void UiSystem::run(const Request& r) {
   Button* b = r.button.get();
   if (!b) return;
+  if (paused_ && r.kind != Kind::Release && !reachable(*b)) return;
   switch (r.kind) {
     case Kind::Press:
       press_button(*b, kScriptPointer);

@@ -80,6 +80,8 @@ class UiSystem : public System {
 
   // Whether the touch `id` belongs to the UI this frame.
   bool owns_touch(int id) const { return owned_.count(id) > 0; }
+  // Whether it went down on an element that blocks touches, not on a button.
+  bool touch_blocked(int id) const { return blocked_.count(id) > 0; }
   // The first of this frame's touches, in order of touch-down, that the UI does not own, or
   // nullptr: the finger that steers while another holds a button.
   const Touch* first_free_touch() const;
@@ -91,6 +93,9 @@ class UiSystem : public System {
   bool press_free() const;
 
   void ui_events() override;
+  // While the scene is paused only what a finger could reach takes a request by name: a button
+  // covered by the pause screen (or anything that blocks touches) ignores it, as it would a tap.
+  void paused_ui_events() override;
 
  private:
   // The pointer id a script's press holds a button with; no finger uses it.
@@ -114,16 +119,23 @@ class UiSystem : public System {
   bool hit(Vec2 p, Button** button) const;
   // A touch that began this frame: it presses a button only if `offered`.
   void begin(int pointer, Vec2 position, bool offered);
+  // A finger holding `b` at `position`: moves it if it is a slider.
+  void slide(Button* b, Vec2 position);
   // Ends `pointer`'s press; `on_button` says whether it ended on the pressed button.
   void end(int pointer, bool on_button);
   void run(const Request& r);
 
+  // Whether `b` is what a finger at its centre would press.
+  bool reachable(const Button& b) const;
+
   Scene& scene_;
+  bool paused_ = false;                 // running a paused frame's UI
   double made_at_;                      // game time when the scene was made
   float settle_ = 0;                    // see set_settle_time()
   long long frames_ = 0;                // phase 5 passes run in this scene, counting this frame's
   std::unordered_map<int, Held> held_;  // by touch id
   std::unordered_set<int> owned_;       // touches that went down on the UI
+  std::unordered_set<int> blocked_;     // ...of them, those on an element that blocks touches
   std::vector<Request> requests_;
   std::vector<Ref<Button>> script_held_;  // pressed by requests, as of the requests queued
   // The buttons that clicked in this frame's phase 5: a button clicks at most once a frame, so

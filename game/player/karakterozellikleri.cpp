@@ -18,6 +18,7 @@
 #include "game/player/jump_arc.h"
 #include "game/weapons/pompaliates.h"
 #include "game/weapons/tabancamk.h"
+#include "menu/settings/settings.h"
 #include "menu/shop/progress/progress_keys.h"
 
 namespace game {
@@ -70,8 +71,9 @@ void karakterözellikleri::mouseharaket() {
   // that went down on a button belongs to the UI and is never the steering one.
   const float steer_pixels =
       steer_tilt.tilt(engine::first_free_touch(scene()), engine().screen_size());
+  // The player's look sensitivity scales the finger's share alone; `sens` stays as authored.
   const float a = input().axis("Mouse Y", engine::PointerFrom::Free) -
-                  steer_pixels * engine::Input::kMouseYPerPixel;
+                  steer_pixels * engine::Input::kMouseYPerPixel * settings::look_factor(engine());
   fpsCamera->rotate_local(engine::Vec3::right(), -a * sens);
   // Euler angles come back in [0, 360): a view tilted up reads just under 360.
   float p = fpsCamera->local_rotation().to_euler().x;

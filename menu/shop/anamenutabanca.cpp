@@ -3,6 +3,7 @@
 #include "engine/core/entity.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/ui/touch_ownership.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ void anamenutabanca::update() {
   const auto& touches = input().touches();
   if (touches.empty()) return;
   const engine::Touch& t = touches.front();
+  // A finger on a veil over the menu (the settings panel, a reset's question) is not turning it.
+  if (engine::touch_blocked(scene(), t.id)) return;
   switch (t.phase) {
     case engine::TouchPhase::Began:
       startposition = t.position.x;

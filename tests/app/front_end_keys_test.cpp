@@ -60,19 +60,25 @@ TEST_F(ScriptedPause, EscapeHoldsTheRunUntilALaterLineResumesItOrNothingCan) {
   } cases[] = {
       // The frame that would end at 1 s does not step; with no line left nothing can resume.
       {"escape alone", "1 key down escape\n1 key up escape\n", true, 59, kFrame},
-      {"escape again", "1 key down escape\n2 key down escape\n", false, 180, 1.0},
-      {"space", "1 key down escape\n2 key down space\n", false, 180, 1.0},
-      {"a finger", "1 key down escape\n1.5 touch down 0 640 360\n", false, 180, 0.5},
-      // The button acts in its frame, which steps; the pause holds the next one.
-      {"the pause button, then a click", "1 click duraklat\n1.25 click reload\n", false, 180,
-       0.25 - kFrame},
-      // A pause longer than the run: it ends once the pause has lasted the run's 3 s.
-      {"resumed too late", "1 key down escape\n9 key down escape\n", true, 59, 3.0},
-      {"two escapes at once", "1 key down escape\n1 key down escape\n", false, 180, 0.0},
+      // The run's pause screen resumes through its 3-2-1: a second escape starts it.
+      {"escape again", "1 key down escape\n2 key down escape\n", false, 480, 4.0},
+      {"escape during the countdown", "1 key down escape\n2 key down escape\n3 key down escape\n",
+       true, 59, 2.0 + kFrame},
+      // Taps go to the pause screen's buttons; a tap beside them resumes nothing.
+      {"space", "1 key down escape\n2 key down space\n", true, 59, 1.0 + kFrame},
+      {"a finger", "1 key down escape\n1.5 touch down 0 100 650\n", true, 59, 0.5 + kFrame},
+      // The button acts in its frame, which steps; the pause holds the next one. A button of the
+      // run under the pause screen takes no click.
+      {"the pause button, then a click", "1 click duraklat\n1.25 click reload\n", true, 60, 0.25},
+      {"the pause button, then resume", "1 click duraklat\n1.5 click devam\n", false, 480,
+       3.5 - kFrame},
+      // A pause longer than the run: it ends once the pause has lasted the run's 8 s.
+      {"resumed too late", "1 key down escape\n9 key down escape\n", true, 59, 8.0},
+      {"two escapes at once", "1 key down escape\n1 key down escape\n", false, 480, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const nlohmann::json d = run(3, c.script);
+    const nlohmann::json d = run(8, c.script);
     EXPECT_EQ(d["scene"], 2);
     EXPECT_EQ(d["frames"], c.frames);
     EXPECT_NEAR(d["time"].get<double>(), c.frames * kFrame, 1e-4) << "game time stood still";
@@ -92,7 +98,7 @@ TEST(ScriptedKeys, F3F11AndMToggleWhatTheFrontEndAndTheRecordingDeviceShow) {
       {"0.5 key down m\n0.5 key up m\n1.0 key down m\n", false, false, false},
       {"0.5 key down f3\n", true, false, false},
       {"0.5 key down f11\n0.6 key down f3\n0.7 key down f3\n", false, true, false},
-      // They act while paused too, and Escape's second press resumes.
+      // They act while paused too, and Escape's second press resumes (after the run's 3-2-1).
       {"0.2 key down escape\n0.5 key down m\n0.6 key down f3\n0.8 key down escape\n", true, false,
        true},
   };
@@ -113,7 +119,7 @@ TEST(ScriptedKeys, F3F11AndMToggleWhatTheFrontEndAndTheRecordingDeviceShow) {
     engine.load_scene(2);
     ScriptPlayer script(parse_script(c.script, "s").events);
     std::ostringstream err;
-    EXPECT_EQ(run_headless(engine, {60, 1.5, 600}, &script, err), 0);
+    EXPECT_EQ(run_headless(engine, {60, 4.5, 600}, &script, err), 0);
     EXPECT_EQ(err.str(), "");
     EXPECT_FALSE(front.paused());
     EXPECT_EQ(front.state().frame_figures, c.frame_figures);

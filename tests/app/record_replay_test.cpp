@@ -84,6 +84,10 @@ TEST_F(RecordReplayTest, AReplayEndsWithTheRecordedRunsLogAndDump) {
         "6.0 tap\n"
         "6.5 click nosuchbutton\n");
   write("revive.txt", "60 click UserChoseToWatchAd\n");
+  write("settings.txt",
+        "1 click duraklat\n1.5 click ayarlar\n2 touch down 0 300 386\n2.1 touch up 0 300 386\n"
+        "2.5 click solak\n2.7 click dil\n3 click ayarlarikapat\n3.5 click devam\n"
+        "7 touch down 0 145 575\n7.1 touch up 0 145 575\n");
   write("menus.txt", "0.5 click play\n1.0 click playgame\n2.0 mouse down\n2.1 mouse up\n");
   const struct {
     const char* name;
@@ -93,6 +97,8 @@ TEST_F(RecordReplayTest, AReplayEndsWithTheRecordedRunsLogAndDump) {
        "--scene 2 --seconds 8 --seed 7 --script " + at("play.txt")},
       {"the autopilot on a phone's screen", "--scene 2 --seconds 20 --autopilot --screen 720x1280"},
       {"through the menus into a run", "--scene 0 --seconds 4 --script " + at("menus.txt")},
+      {"the pause screen's settings panel, then a left-handed run",
+       "--scene 2 --seconds 8 --script " + at("settings.txt")},
       {"a death and the local stand-in's advertisement",
        "--scene 2 --seconds 70 --script " + at("revive.txt")},
   };

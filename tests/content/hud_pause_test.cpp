@@ -54,8 +54,9 @@ TEST_F(HudPause, ThePauseScreenSpeaksTheGamesLanguage) {
   EXPECT_TRUE(hud.pause_screen->active_in_hierarchy());
   EXPECT_EQ(w.scene().find("duraklatmaekrani/duraklatildi")->get<engine::Label>()->text,
             "DURAKLATILDI");
-  EXPECT_EQ(w.scene().find("duraklatmaekrani/devam")->get<engine::Label>()->text,
-            "Devam etmek için dokun / Esc");
+  EXPECT_EQ(
+      w.scene().find("duraklatmaekrani/duraklatmadugmeleri/devam")->get<engine::Label>()->text,
+      "DEVAM");
   // Over everything else, the death screen included.
   EXPECT_GT(hud.pause_screen->get<engine::UiRect>()->order,
             hud.death_screen->get<engine::UiRect>()->order);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/pause.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -94,6 +95,11 @@ struct ScreenLayout : testing::Test {
     ASSERT_TRUE(r) << r.error;
     w.step();
   }
+  // The run's pause screen as the window shows it (no window here to ask).
+  void pause() {
+    engine::show_pause_screens(w.scene(), true);
+    w.step();
+  }
   void die() {
     w.scene().all<game::karakterözellikleri>().front()->damage(1000);
     w.run_for(1.1f);
@@ -124,7 +130,13 @@ TEST_F(ScreenLayout, EveryScreenFitsFingersAtEveryShape) {
       {"juice reset", [](ScreenLayout& t) { t.load(1), t.click("parasilsor"); }},
       {"run", [](ScreenLayout& t) { t.load(2); }},
       {"death screen", [](ScreenLayout& t) { t.load(2), t.die(); }},
-      {"pause screen", [](ScreenLayout& t) { t.load(2), t.click("duraklat"); }},
+      {"pause screen", [](ScreenLayout& t) { t.load(2), t.pause(); }},
+      {"leaving the run asked",
+       [](ScreenLayout& t) { t.load(2), t.pause(), t.click("duraklatanamenu"); }},
+      {"settings over the pause",
+       [](ScreenLayout& t) { t.load(2), t.pause(), t.click("ayarlar"); }},
+      {"settings over the start menu", [](ScreenLayout& t) { t.load(0), t.click("ayarlar"); }},
+      {"settings over the main menu", [](ScreenLayout& t) { t.load(1), t.click("ayarlar"); }},
   };
   for (Vec2 shape : kShapes) {
     for (const auto& s : screens) {

@@ -8,6 +8,7 @@
 #include "engine/look/model.h"
 #include "engine/physics/collider.h"
 #include "menu/flow/menucontrolller.h"
+#include "menu/settings/settings_panel.h"
 #include "tests/content/run_world.h"
 
 namespace {
@@ -21,15 +22,17 @@ TEST(StartMenuView, TheRoadIsDrawnButNothingOfTheRunIsThere) {
   // The road, its two barriers and the houses.
   EXPECT_GE(scene.all<engine::Model>().size(), 4u);
   EXPECT_TRUE(scene.all<engine::Collider>().empty());
-  // The menu's controller is the only component of the game's own there (by its namespace).
+  // The menu's controller and the settings panel are the only components of the game's own
+  // there (by their namespace).
   std::size_t game_components = 0;
   scene.for_each_entity([&](const engine::Entity& e) {
     for (const auto& c : e.components())
       if (std::string_view(typeid(*c).name()).find("game") != std::string_view::npos)
         ++game_components;
   });
-  EXPECT_EQ(game_components, 1u);
+  EXPECT_EQ(game_components, 2u);
   EXPECT_EQ(scene.all<game::menucontrolller>().size(), 1u);
+  EXPECT_EQ(scene.all<game::settings::SettingsPanel>().size(), 1u);
   EXPECT_TRUE(w.log.lines.empty());
 }
 

@@ -244,11 +244,11 @@ TEST(WindowRun, AScriptedEscapePausesTheRunOnItsPauseScreen) {
 
   Picture picture(shot);
   ASSERT_FALSE(picture.empty()) << "no PNG at " << shot;
-  // The pause screen dims the whole view, sky included, and writes its word across the middle.
+  // The pause screen dims the whole view, sky included, and writes its word above its buttons.
   auto bluish = [](const unsigned char* p) { return p[2] > 90 && p[2] > p[0] + 10; };
   auto white = [](const unsigned char* p) { return std::min({p[0], p[1], p[2]}) > 225; };
   EXPECT_LT(picture.share(0.3f, 0, 0.7f, 0.2f, bluish), 0.01f) << "the sky is not dimmed";
-  EXPECT_GT(picture.share(0.3f, 0.38f, 0.7f, 0.47f, white), 0.05f) << "no pause word";
+  EXPECT_GT(picture.share(0.3f, 0.14f, 0.7f, 0.21f, white), 0.05f) << "no pause word";
   if (HasFailure()) {
     const std::string kept = testing::TempDir() + "window_pause_test.png";
     std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);

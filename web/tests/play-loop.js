@@ -193,10 +193,11 @@ async function main() {
   expect(
       pausedSound.state === 'suspended',
       `the sound plays on under the pause: ${pausedSound.state}`);
-  await page.touchscreen.tap(t.PHONE.width / 2, t.PHONE.height / 2);
-  await t.until(page, 'the resume', (s) => s.front_end.paused === false, 3000);
+  // The run's pause screen resumes through its button and a 3-2-1.
+  await t.tapButton(page, 'duraklatmaekrani/duraklatmadugmeleri/devam');
+  await t.until(page, 'the resume', (s) => s.front_end.paused === false, 6000);
   expect((await sound()).state === 'running', 'the sound did not come back with the resume');
-  step('hidden with the focus kept: paused, its sound too; a tap on the pause screen resumed both');
+  step('hidden with the focus kept: paused, its sound too; the pause screen\'s resume resumed both');
 
   // --- a second tab is refused and writes nothing ---
   await allKept(page);

@@ -35,8 +35,9 @@ async function screens(browser, size) {
   await t.until(page, 'the pause', (s) => s.front_end.paused === true);
   await page.waitForTimeout(300);
   await shot('paused');
-  await page.touchscreen.tap(width / 2, height / 2);
-  await t.until(page, 'the resume', (s) => s.front_end.paused === false);
+  // The run's pause screen resumes through its button and a 3-2-1.
+  await t.tapButton(page, 'duraklatmaekrani/duraklatmadugmeleri/devam');
+  await t.until(page, 'the resume', (s) => s.front_end.paused === false, 6000);
   const fingers = await t.Fingers.on(page);
   await fingers.press(0, width * 0.3, height * 0.45);
   for (let i = 1; i <= 10; ++i)

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_library.h"
+#include "engine/audio/master_volume.h"
 #include "engine/audio/recording_audio_device.h"
 #include "tests/support/test_world.h"
 
@@ -82,6 +83,23 @@ TEST_F(Audio, OneShotPlaysOverTheOwnClipWithoutTouchingIt) {
   EXPECT_FLOAT_EQ(device.entries()[1].volume, 0.4f);
   EXPECT_EQ(device.count("jump", Kind::OneShot), 2);
   EXPECT_EQ(device.entries()[2].kind, Kind::Stop);
+}
+
+TEST_F(Audio, ThePlayersMasterVolumeScalesEveryRequestFromItsNextOne) {
+  sgs.volume = 0.5f;
+  sgs.play();
+  engine::MasterVolume master{0.25f};
+  w.engine.provide(&master);
+  sgs.play();  // the clip plays on, at the new volume
+  sgs.play_one_shot("jump", 0.8f);
+  master.value = 0;
+  sgs.play();
+  w.engine.provide<engine::MasterVolume>(nullptr);
+  ASSERT_EQ(device.entries().size(), 4u);
+  EXPECT_FLOAT_EQ(device.entries()[0].volume, 0.5f);
+  EXPECT_FLOAT_EQ(device.entries()[1].volume, 0.125f);
+  EXPECT_FLOAT_EQ(device.entries()[2].volume, 0.1f);
+  EXPECT_FLOAT_EQ(device.entries()[3].volume, 0);
 }
 
 TEST_F(Audio, UnknownClipIsRecordedButNeverPlaying) {

@@ -61,8 +61,11 @@ TEST_F(SceneFlow, StartMenuShowsTheTitleAndThumbSizedButtons) {
   const std::vector<engine::Label*> labels = f.scene().all<engine::Label>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                           [](const engine::Label* l) { return l->text == "ZOMBIE RUN"; }));
+  // Play, quit and the settings; the settings panel's own wait hidden.
   std::vector<engine::Button*> buttons = f.scene().all<engine::Button>();
-  ASSERT_EQ(buttons.size(), 2u);
+  std::erase_if(buttons,
+                [](const engine::Button* b) { return !b->entity().active_in_hierarchy(); });
+  ASSERT_EQ(buttons.size(), 3u);
   expect_thumb_sized_and_apart(buttons, 64);
 }
 
