@@ -4,10 +4,13 @@
 
 // Writes the page's language ("tr-TR", "en-GB") into `out` (at most `size` bytes with its end),
 // or "" when the browser gives none.
+// clang-format would split JavaScript's !== in two.
+// clang-format off
 EM_JS(void, zr_navigator_language, (char* out, int size), {
-  const l = (typeof navigator != = "undefined" && navigator.language) || "";
+  const l = (typeof navigator !== "undefined" && navigator.language) || "";
   stringToUTF8(l, out, size);
 });
+// clang-format on
 
 namespace platform {
 

@@ -120,8 +120,10 @@ std::string apply(const nlohmann::json& overrides) {
 nlohmann::json overridden() {
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [name, value] : current().overridden) {
+    // Named apart: the web build's compiler cannot capture a structured binding.
+    const std::string_view wanted = name;
     const Entry& e = *std::find_if(defaults().begin(), defaults().end(),
-                                   [&](const Entry& d) { return d.name == name; });
+                                   [&](const Entry& d) { return d.name == wanted; });
     if (e.whole)
       out[name] = static_cast<std::int64_t>(value);
     else
