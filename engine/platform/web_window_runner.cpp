@@ -121,13 +121,16 @@ void Loop::frame() {
   stats->frame_ms = stats->frames == 0 ? ms : stats->frame_ms * 0.9f + ms * 0.1f;
   stats->fps = stats->frame_ms > 0 ? 1000.0f / stats->frame_ms : 0.0f;
 
+  // One dt for the step, the pause's clock and a recording, as in the desktop window, so that a
+  // replay of the page's recording counts the same.
+  const float dt = static_cast<float>(wall);
   const Vec2 screen = window->pixel_size();
   if (!paused) {
     engine.set_screen_size(screen);
-    const float dt = static_cast<float>(wall);
     if (options.before_step) options.before_step(engine, dt);
     engine.step(dt);
     if (engine.scenes().quit_requested()) {
+      if (options.after_frame) options.after_frame(engine, dt);
       // A page cannot close itself: the game stops, and the page says so.
       emscripten_cancel_main_loop();
       EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
@@ -137,12 +140,13 @@ void Loop::frame() {
     engine.set_screen_size(screen);
     engine::run_paused_frame(engine, front);
   }
-  front.frame_passed(wall);
+  front.frame_passed(dt);
   if (const engine::Camera* cam = engine::Camera::main(engine.scene()))
     audio.frame(cam->entity().position());
   renderer.draw(engine.scene(), screen, engine.time().game_time(), paused ? 0.0f : engine.time().dt,
                 overlays, *stats);
   window->swap();
+  if (options.after_frame) options.after_frame(engine, dt);
 }
 
 }  // namespace
