@@ -398,9 +398,7 @@ std::unique_ptr<engine::SettingsStore> open_store(const Options& o, const Game& 
     return nullptr;
   }
   engine::SqliteStoreOptions store_options;
-  std::vector<engine::KeyKind> kinds(game.store_kinds.begin(), game.store_kinds.end());
-  kinds.insert(kinds.end(), game.more_store_kinds.begin(), game.more_store_kinds.end());
-  store_options.known_kinds = kinds;
+  store_options.known_kinds = game.store_kinds;
   return engine::SqliteStore::open(real_store, err, store_options);
 }
 

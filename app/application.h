@@ -34,7 +34,6 @@ struct Game {
   std::function<std::string(const nlohmann::json&)> tune = {};
   std::function<nlohmann::json()> tuned = {};
   std::function<void()> untune = {};
-  std::span<const engine::KeyKind> more_store_kinds = {};
   std::function<std::shared_ptr<void>(engine::Engine&, std::ostream&,
                                       const std::vector<std::string>&)>
       start = {};

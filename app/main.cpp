@@ -5,16 +5,14 @@
 #include "content/content.h"
 #include "game/tuning/tuning.h"
 #include "menu/settings/settings.h"
-#include "menu/shop/progress/progress_keys.h"
 
 int main(int argc, char** argv) {
   const app::Game game{.register_scenes = content::register_scenes,
                        .dump_game = content::dump_game_state,
-                       .store_kinds = game::keys::kKnownKinds,
+                       .store_kinds = content::store_kinds(),
                        .tune = game::tuning::apply,
                        .tuned = game::tuning::overridden,
                        .untune = game::tuning::reset,
-                       .more_store_kinds = game::settings::kSettingKinds,
                        .start = game::settings::start};
   return app::run_zombierun(argc, argv, game, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/dump/flow.h"
 #include "content/dump/settings.h"
@@ -22,6 +23,8 @@
 #include "game/world/haritspawn.h"
 #include "game/world/spawner_baba.h"
 #include "menu/flow/scene_indices.h"
+#include "menu/settings/settings_keys.h"
+#include "menu/shop/progress/progress_keys.h"
 
 namespace content {
 namespace {
@@ -76,6 +79,17 @@ void register_scenes(engine::SceneLoader& scenes) {
   scenes.register_scene(game::scenes::kStartMenu, settling(build_start_menu_scene));
   scenes.register_scene(game::scenes::kMainMenu, settling(build_main_menu_scene));
   scenes.register_scene(game::scenes::kRun, settling(build_run_scene));
+}
+
+std::span<const engine::KeyKind> store_kinds() {
+  static const std::vector<engine::KeyKind> kinds = [] {
+    std::vector<engine::KeyKind> all(game::keys::kKnownKinds.begin(),
+                                     game::keys::kKnownKinds.end());
+    all.insert(all.end(), game::settings::kSettingKinds.begin(),
+               game::settings::kSettingKinds.end());
+    return all;
+  }();
+  return kinds;
 }
 
 void dump_game_state(engine::Engine& engine, nlohmann::json& out) {

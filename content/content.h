@@ -1,10 +1,13 @@
 #pragma once
 // The game's authored content: the scenes by index and the game's part of the state dump.
+#include <span>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Engine;
 class SceneLoader;
+struct KeyKind;
 }  // namespace engine
 
 namespace content {
@@ -14,5 +17,8 @@ void register_scenes(engine::SceneLoader& scenes);
 
 // Fills `out` with the game's own state for the JSON dump (player, score, road, counts).
 void dump_game_state(engine::Engine& engine, nlohmann::json& out);
+
+// The kind of every key the game keeps in the store: the progress keys and the settings.
+std::span<const engine::KeyKind> store_kinds();
 
 }  // namespace content

@@ -23,8 +23,7 @@ namespace keys = game::settings;
 
 const Game kGame{.register_scenes = content::register_scenes,
                  .dump_game = content::dump_game_state,
-                 .store_kinds = game::keys::kKnownKinds,
-                 .more_store_kinds = game::settings::kSettingKinds,
+                 .store_kinds = content::store_kinds(),
                  .start = game::settings::start};
 
 // The pause screen's path to the panel's controls.
