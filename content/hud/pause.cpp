@@ -82,8 +82,9 @@ void add_run_pause_controls(engine::Scene& scene, engine::Entity& screen,
               kResume))
       .on_click = engine::Binding(resume, &engine::ResumeButton::resume);
   auto& panel = settings::add_settings_panel(scene, controls, 10);
+  // Its type as the menu button's below it: the three read as one column.
   settings::add_settings_button(scene, controls, from(kCentre, {-170, -56}, {170, 44}), panel,
-                                kChoice);
+                                kChoice, 32);
   firm(button(scene, controls, "duraklatanamenu", from(kCentre, {-170, 68}, {170, 168}), "ANA MENÜ",
               32, kChoice))
       .on_click = engine::Binding(menu, &game::PauseMenu::duraklatanamenu);

@@ -137,8 +137,9 @@ SettingsPanel& add_settings_panel(engine::Scene& scene, engine::Entity& parent, 
 }
 
 engine::Button& add_settings_button(engine::Scene& scene, engine::Entity& parent,
-                                    const hud::Box& at, SettingsPanel& panel, engine::Color fill) {
-  engine::Button& b = firm(hud::button(scene, parent, "ayarlar", at, "AYARLAR", 26, fill));
+                                    const hud::Box& at, SettingsPanel& panel, engine::Color fill,
+                                    float text_size) {
+  engine::Button& b = firm(hud::button(scene, parent, "ayarlar", at, "AYARLAR", text_size, fill));
   b.on_click = engine::Binding(panel, &SettingsPanel::ayarlar);
   return b;
 }

@@ -23,6 +23,6 @@ game::settings::SettingsPanel& add_settings_panel(engine::Scene& scene, engine::
 // The button that opens `panel`, named "ayarlar", at `at` under `parent`.
 engine::Button& add_settings_button(engine::Scene& scene, engine::Entity& parent,
                                     const hud::Box& at, game::settings::SettingsPanel& panel,
-                                    engine::Color fill);
+                                    engine::Color fill, float text_size = 26);
 
 }  // namespace content::settings
